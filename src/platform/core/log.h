@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+/// The platform log, and the count of scripts and listeners that ended in an error.
+class Log {
+ public:
+  using Sink = std::function<void(std::string_view line)>;
+
+  /// Writes to standard error.
+  Log();
+  explicit Log(Sink sink);
+
+  void write(std::string_view line) const;
+
+  /// Runs a script or listener. An error is logged and counted, and ends only that call.
+  template <typename Script>
+  void guard(Script&& script) {
+    try {
+      script();
+    } catch (const std::exception& error) {
+      script_error(error.what());
+    }
+  }
+  void script_error(std::string_view what);
+  int script_errors() const { return script_errors_; }
+
+ private:
+  Sink sink_;
+  int script_errors_ = 0;
+};
+
+}  // namespace platform
