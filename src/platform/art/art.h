@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/art/picture.h"
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+/// A picture of something drawn in its own coordinates, and the box there that the picture covers.
+struct Raster {
+  Picture picture;
+  Rect box;
+};
+
+/// One shape of an SVG file in one palette. The costly work is done on first use.
+class Art {
+ public:
+  virtual ~Art() = default;
+
+  /// "file#id@palette".
+  virtual const std::string& reference() const = 0;
+  /// The box round everything it draws.
+  virtual Rect bounds() const = 0;
+  /// Whether it draws anything at this point.
+  virtual bool covers(Vec2 point) const = 0;
+  /// Draws it at `scale` pixels to the unit, with a clear margin for smooth sampling.
+  virtual Raster rasterise(double scale) const = 0;
+};
+
+/// The SVG files under one folder, each read when first asked for.
+class ArtStore {
+ public:
+  explicit ArtStore(std::filesystem::path folder);
+  ~ArtStore();
+
+  /// The shape "file#id@palette…", which lives as long as the store. Throws Error when the file
+  /// is missing or malformed, or lacks the id.
+  const Art& get(std::string_view reference);
+
+ private:
+  struct Files;
+  std::unique_ptr<Files> files_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/art/art.h"
+#include "platform/core/colour.h"
+
+namespace platform {
+
+enum class TextAlign { kLeft, kCentre, kRight };
+
+struct TextStyle {
+  std::string font = "League Spartan Bold";
+  /// The height of the em, in pixels.
+  double size = 24;
+  Colour colour = kWhite;
+  /// How far the outline reaches beyond the letters; 0 for none.
+  double outline = 2;
+  Colour outline_colour = kInk;
+  Colour background = kClear;
+  /// About the origin, or within `width` to the right of it.
+  TextAlign align = TextAlign::kLeft;
+  /// Lines wrap at this width; 0 for no wrapping.
+  double width = 0;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// Lettering, its top edge on the origin. Any bytes are safe: invalid UTF-8 is replaced.
+struct Text {
+  std::string string;
+  TextStyle style;
+
+  /// Empty for an empty string.
+  Rect bounds() const;
+  Raster rasterise(double scale) const;
+
+  bool operator==(const Text&) const = default;
+};
+
+}  // namespace platform
