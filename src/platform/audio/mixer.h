@@ -50,7 +50,6 @@ class Mixer {
  private:
   Sound admit(std::shared_ptr<Sample> sample);
 
-  Log& log_;
   std::filesystem::path folder_;
   std::shared_ptr<Playback> playback_;
   std::map<std::string, Sound, std::less<>> library_;

@@ -31,6 +31,8 @@ class Shape {
   Shape& operator=(const Shape&) = delete;
 
   Body& body() const { return body_; }
+  /// Rises in creation order, across all bodies.
+  int id() const { return id_; }
   Kind kind() const { return kind_; }
   /// 0 unless it is a circle.
   double radius() const { return radius_; }
@@ -48,7 +50,6 @@ class Shape {
 
  private:
   friend class Body;
-  friend class Simulation;
   Shape(Body& body, Kind kind, std::vector<Vec2> points, double radius, const Material& material);
 
   Body& body_;
@@ -57,7 +58,7 @@ class Shape {
   double radius_;
   Material material_;
   int id_ = 0;
-  std::vector<b2Fixture*> fixtures_;
+  b2Fixture* fixture_ = nullptr;
 };
 
 /// Keeps the shape's body object alive.

@@ -1,0 +1,87 @@
+#include "platform/audio/voice_bank.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// Per frame: silence to full volume in 6 ms.
+constexpr float kGainStep = 1.0f / 256;
+/// Just above the -1 dBFS at which single sounds peak, so only sums are turned down.
+constexpr float kCeiling = 0.92f * 32767;
+/// Per frame: the limiter lets go over about a quarter of a second.
+constexpr float kRelease = 1 - 1 / (0.25f * VoiceBank::kRate);
+
+}  // namespace
+
+void VoiceBank::start(int id, std::shared_ptr<const Sample> sample, double start_ms, int plays,
+                      double volume) {
+  const double frame = std::floor(start_ms * sample->rate() / 1000);
+  if (frame >= static_cast<double>(sample->frames())) return;
+  const auto gain = static_cast<float>(volume);
+  const std::lock_guard lock(mutex_);
+  // A start in mid-wave fades in; a start at the beginning keeps its attack.
+  voices_.push_back({id, std::move(sample), frame, frame, plays, frame > 0 ? 0 : gain, gain});
+}
+
+void VoiceBank::set_volume(int id, double volume) {
+  const std::lock_guard lock(mutex_);
+  const auto voice = std::ranges::find(voices_, id, &Voice::id);
+  if (voice != voices_.end()) voice->target_gain = static_cast<float>(volume);
+}
+
+void VoiceBank::stop(int id) {
+  const std::lock_guard lock(mutex_);
+  const auto voice = std::ranges::find(voices_, id, &Voice::id);
+  if (voice == voices_.end()) return;
+  voice->target_gain = 0;
+  voice->stopping = true;
+}
+
+void VoiceBank::render(std::span<std::int16_t> out) {
+  const std::lock_guard lock(mutex_);
+  mix_.assign(out.size(), 0);
+  for (Voice& voice : voices_) voice.add_to(mix_);
+  std::erase_if(voices_, [](const Voice& voice) { return voice.ended(); });
+  limit(out);
+}
+
+void VoiceBank::Voice::add_to(std::span<float> mix) {
+  const auto pcm = sample->pcm();
+  const int channels = sample->channels();
+  const auto end = static_cast<double>(sample->frames());
+  const double stride = static_cast<double>(sample->rate()) / kRate;
+
+  for (std::size_t i = 0; i < mix.size() && !ended(); i += kChannels) {
+    gain = std::clamp(target_gain, gain - kGainStep, gain + kGainStep);
+    if (!pcm.empty()) {
+      const auto here = static_cast<std::int64_t>(frame);
+      const auto next = std::min(here + 1, sample->frames() - 1);
+      const auto blend = static_cast<float>(frame - static_cast<double>(here));
+      for (int side = 0; side < kChannels; ++side) {
+        const float from = pcm[here * channels + side % channels];
+        const float to = pcm[next * channels + side % channels];
+        mix[i + side] += gain * (from + (to - from) * blend);
+      }
+    }
+    frame += stride;
+    if (frame >= end) {
+      frame = start_frame + std::fmod(frame - end, end - start_frame);
+      --plays_left;
+    }
+  }
+}
+
+// Turning the whole mix down as it gets loud keeps the waves' shape, which clipping would not.
+void VoiceBank::limit(std::span<std::int16_t> out) {
+  for (std::size_t i = 0; i < out.size(); i += kChannels) {
+    recent_peak_ =
+        std::max({kCeiling, recent_peak_ * kRelease, std::abs(mix_[i]), std::abs(mix_[i + 1])});
+    const float gain = kCeiling / recent_peak_;
+    out[i] = static_cast<std::int16_t>(mix_[i] * gain);
+    out[i + 1] = static_cast<std::int16_t>(mix_[i + 1] * gain);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/audio/mixer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/storage/files.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Holds `late_tone`: half a second of silence, then as much of 440 Hz at half scale; 22 kHz mono.
+const std::filesystem::path kSounds = "tests/platform/audio/sounds";
+
+class Audio : public testing::Test {
+ protected:
+  std::vector<std::string> lines;
+  Log log{[this](std::string_view line) { lines.emplace_back(line); }};
+  Clock clock;
+  test_support::TempDir dir;
+};
+
+TEST_F(Audio, PositionsFollowTheClockAndRepeatFromTheOffset) {
+  Mixer mixer(log, clock, kSounds);
+  const Sound tone = mixer.sound("late_tone");
+  const SoundChannel once = tone.play();
+  const SoundChannel thrice = tone.play(600, 3);
+  const SoundChannel stopped = tone.play(0, 999);
+  clock.advance_to(500);
+  stopped.stop();
+  EXPECT_NEAR(once.position(), 500, 0.1);
+  EXPECT_NEAR(thrice.position(), 700, 0.1);
+  EXPECT_THAT(mixer.loops(), ElementsAre("late_tone"));
+
+  clock.advance_to(1190);
+  EXPECT_FALSE(once.playing());
+  EXPECT_TRUE(thrice.playing());
+  clock.advance_to(1210);
+  EXPECT_TRUE(mixer.playing().empty());
+  EXPECT_NEAR(stopped.position(), 500, 0.1);
+  EXPECT_FALSE(tone.play(5000, 999).playing());
+}
+
+TEST_F(Audio, ACrowdOfEffectsNeverTakesTheMusicsVoice) {
+  Mixer mixer(log, clock, kSounds);
+  const SoundChannel music = mixer.sound("late_tone").play(0, 999);
+  const SoundChannel first = mixer.sound("late_tone").play();
+  for (int i = 0; i < 100; ++i) mixer.sound("late_tone").play();
+  EXPECT_TRUE(music.playing());
+  EXPECT_FALSE(first.playing());
+  EXPECT_EQ(std::ssize(mixer.playing()), Mixer::kVoices);
+}
+
+TEST_F(Audio, MissingAndBrokenSoundsAreLoggedOnceAndHandlesOutliveTheMixer) {
+  dir.write("broken.ogg", "OggS and nothing more");
+  auto mixer = std::make_unique<Mixer>(log, clock, dir.path());
+  const Sound missing = mixer->sound("missing");
+  const SoundChannel channel = mixer->sound("missing").play(0, 9);
+  mixer->sound("broken").play();
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("missing"), HasSubstr("broken")));
+  EXPECT_TRUE(channel.playing());
+
+  mixer.reset();
+  channel.stop();
+  EXPECT_FALSE(missing.play());
+}
+
+TEST_F(Audio, TheDeviceOpensOrIsLoggedAsMissing) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(open_audio_device(log));
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound device")));
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto device = open_audio_device(log);
+  ASSERT_TRUE(device);
+  Mixer mixer(log, clock, kSounds, std::move(device));
+  EXPECT_TRUE(mixer.sound("late_tone").play().playing());
+}
+
+class Recording : public Audio {
+ protected:
+  /// The left side between two times, as fractions of full scale.
+  std::vector<double> heard(int from_ms, int to_ms) {
+    clock.advance_to(to_ms);
+    mixer.update();
+    const std::string wav = read_file(dir / "mix.wav");
+    std::vector<double> wave;
+    for (int frame = from_ms * 441 / 10; frame < to_ms * 441 / 10; ++frame) {
+      std::int16_t value = 0;
+      std::memcpy(&value, &wav.at(44 + frame * 4), 2);
+      wave.push_back(value / 32768.0);
+    }
+    return wave;
+  }
+  double peak(int from_ms, int to_ms) { return std::ranges::max(heard(from_ms, to_ms)); }
+
+  Mixer mixer{log, clock, kSounds, open_audio_recorder(dir / "mix.wav")};
+};
+
+TEST_F(Recording, RepeatsSkipWhatLiesBeforeTheOffsetAndKeepThePitch) {
+  mixer.decode("bytes", read_file(kSounds / "late_tone.ogg")).play(300, 2);
+  EXPECT_LT(peak(0, 150), 0.01);
+  EXPECT_NEAR(peak(250, 650), 0.5, 0.04);
+  EXPECT_LT(peak(710, 850), 0.01);
+  EXPECT_NEAR(peak(950, 1150), 0.5, 0.04);
+  EXPECT_EQ(peak(1410, 2000), 0);
+
+  const std::vector<double> wave = heard(300, 600);
+  int cycles = 0;
+  for (std::size_t i = 1; i < wave.size(); ++i) cycles += wave[i - 1] < 0 && wave[i] >= 0;
+  EXPECT_NEAR(cycles, 440 * 0.3, 1);
+}
+
+TEST_F(Recording, VolumesMultiplyAndAStopSilences) {
+  const SoundChannel channel = mixer.sound("late_tone").play(550, 99, {0.5});
+  EXPECT_NEAR(peak(20, 100), 0.25, 0.02);
+  mixer.set_volume(0.5);
+  EXPECT_NEAR(peak(120, 200), 0.125, 0.02);
+  channel.set_transform({1});
+  EXPECT_NEAR(peak(220, 300), 0.25, 0.02);
+  channel.stop();
+  channel.set_transform({1});
+  EXPECT_EQ(peak(320, 400), 0);
+}
+
+TEST_F(Recording, FortyEightVoicesComeOutLoudButNotSquared) {
+  for (int i = 0; i < 48; ++i) mixer.sound("late_tone").play(550);
+  const std::vector<double> wave = heard(100, 300);
+  EXPECT_NEAR(std::ranges::max(wave), 0.92, 0.02);
+  // A sine spends a tenth of its time this high; a clipped one nearly half.
+  EXPECT_LT(std::ranges::count_if(wave, [](double v) { return v > 0.87; }), std::ssize(wave) / 7);
+}
+
+}  // namespace
+}  // namespace platform
