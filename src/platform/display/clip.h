@@ -59,6 +59,7 @@ class Clip : public DisplayObject {
   void run_due_script();
   void place_children(int previous_frame, bool jumped);
   void place_child(std::size_t index);
+  int depth_for(std::size_t index) const;
   void pose_child(DisplayObject& child, const Placement& placement) const;
 
   Library* library_ = nullptr;

@@ -54,6 +54,11 @@ struct Placement {
   std::optional<Rect> window;
   bool solid = false;
 
+  /// Whether it can differ from one frame to another.
+  bool animated() const { return !keys.empty() || !art_by_frame.empty() || carrier >= 0; }
+  bool shows_art() const {
+    return !art_by_frame.empty() || std::holds_alternative<const Art*>(graphic);
+  }
   bool present_on(int frame) const;
   /// Relative to its carrier, if it has one.
   Look look_on(int frame) const;

@@ -135,9 +135,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   template <typename Handler>
   void on(std::string_view type, std::string_view key, Handler handler, int priority = 0) {
     if constexpr (std::invocable<Handler&, Event&>) {
-      listeners_.add(type, key, std::move(handler), priority);
+      add_listener(type, key, std::move(handler), priority);
     } else {
-      listeners_.add(
+      add_listener(
           type, key, [handler](Event&) mutable { handler(); }, priority);
     }
   }
@@ -147,8 +147,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// prevented the default.
   bool dispatch(Event event);
 
+  /// False when neither it nor anything in it has ever had a timeline to play or a listener, which
+  /// lets the walks of each frame skip scenery.
+  bool lively() const { return lively_; }
+
  protected:
   virtual Stage* as_stage() { return nullptr; }
+  void mark_lively();
+  /// Sends an event to everything in it that listens, itself first, without bubbling.
+  void announce(std::string_view type, Log& log);
 
  private:
   enum Property : unsigned char;
@@ -157,11 +164,14 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void moved();
   void forget_bounds();
   bool covers_point(Vec2 local) const;
-  void announce(std::string_view type);
+  void detach();
+  void add_listener(std::string_view type, std::string_view key, Listener listener, int priority);
+  void collect_listening(std::string_view type, std::vector<Ptr>& found);
 
   Look look_;
   /// The properties that code has set, as bits.
   unsigned char held_ = 0;
+  bool lively_ = false;
   Graphic graphic_;
   std::optional<Rect> window_;
   mutable std::optional<Matrix> matrix_;

@@ -6,8 +6,12 @@ namespace platform {
 /// simulated time in the driver and in tests.
 class Clock {
  public:
+  static constexpr double kRoundingMs = 1e-3;
+
   /// Milliseconds since the app started.
   double now_ms() const { return now_ms_; }
+  /// Whether a moment has come. Forgives rounding, so that 24 frames make exactly one second.
+  bool reached(double ms) const { return now_ms_ >= ms - kRoundingMs; }
   /// Never goes back.
   void advance_to(double ms) {
     if (ms > now_ms_) now_ms_ = ms;

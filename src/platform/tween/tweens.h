@@ -71,7 +71,7 @@ class Tweens {
   struct Tween;
 
   double now() const;
-  void add(std::shared_ptr<Tween> tween, double seconds, Move& move);
+  void add(Tween settings, double seconds);
   void start(Tween& tween);
   void update(Tween& tween);
 
