@@ -1,0 +1,43 @@
+#include "platform/art/canvas.h"
+
+#include "platform/core/numbers.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMarginPixels = 2;
+constexpr double kLongestSide = 4000;
+
+}  // namespace
+
+Surface surface_on(const Picture& picture) {
+  auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data()));
+  return Surface(cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, picture.width,
+                                                     picture.height, picture.width * 4));
+}
+
+void set_source(cairo_t* canvas, Colour colour) {
+  cairo_set_source_rgba(canvas, colour.r, colour.g, colour.b, colour.a);
+}
+
+Raster rasterise_box(const Rect& bounds, double scale, const std::function<void(cairo_t*)>& paint) {
+  if (bounds.empty() || !(scale > 0)) return {Picture::filled(1, 1), {}};
+  scale = std::min(scale, kLongestSide / std::max(bounds.width, bounds.height));
+  // Whole pixels from the origin, so that art drawn unscaled stays on the pixel grid.
+  const double left = std::floor(bounds.x * scale) - kMarginPixels;
+  const double top = std::floor(bounds.y * scale) - kMarginPixels;
+  const int width = to_int(std::ceil(bounds.right() * scale) - left) + kMarginPixels;
+  const int height = to_int(std::ceil(bounds.bottom() * scale) - top) + kMarginPixels;
+
+  Raster raster{Picture::filled(width, height),
+                {left / scale, top / scale, width / scale, height / scale}};
+  const Surface surface = surface_on(raster.picture);
+  const Canvas canvas(cairo_create(surface.get()));
+  cairo_translate(canvas.get(), -left, -top);
+  cairo_scale(canvas.get(), scale, scale);
+  paint(canvas.get());
+  cairo_surface_flush(surface.get());
+  return raster;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/art/art.h"
+
+/// Cairo for the other files of this folder.
+namespace platform {
+
+/// Owns a C library's object, and frees it with `Free`.
+template <auto Free>
+struct Freeing {
+  void operator()(auto* object) const { Free(object); }
+};
+template <typename T, auto Free>
+using Owned = std::unique_ptr<T, Freeing<Free>>;
+
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Canvas = Owned<cairo_t, cairo_destroy>;
+
+/// A surface on the picture's own pixels, which must outlive it.
+Surface surface_on(const Picture& picture);
+void set_source(cairo_t* canvas, Colour colour);
+
+/// Has `paint` draw, in its own coordinates, onto a clear picture of `bounds` with a margin. The
+/// scale is lowered where the picture would be too large for a texture.
+Raster rasterise_box(const Rect& bounds, double scale, const std::function<void(cairo_t*)>& paint);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// One parsed SVG file, from which single shapes are cut.
+class SvgFile {
+ public:
+  /// Throws Error when the file is missing or malformed.
+  explicit SvgFile(const std::filesystem::path& file);
+
+  bool has(std::string_view id) const { return elements_.contains(id); }
+  /// An SVG document of only this shape and what it refers to, so that drawing it costs the same
+  /// however large the file is. `classes` go on the root element.
+  std::string document_of(std::string_view id, const std::string& classes) const;
+
+ private:
+  void index(pugi::xml_node parent, int depth);
+
+  pugi::xml_document document_;
+  std::map<std::string, pugi::xml_node, std::less<>> elements_;
+  std::string style_;
+};
+
+}  // namespace platform
