@@ -1,0 +1,45 @@
+#include "game/model/audio.h"
+
+#include "platform/audio/mixer.h"
+
+namespace game {
+namespace {
+
+constexpr int kMusicRepeats = 999;
+
+}  // namespace
+
+void Audio::load() {
+  for (const SoundEntry& entry : sound_table()) find(entry.id);
+  transform1 = transform2 = transform3 = {};
+}
+
+SoundChannel Audio::once(Snd sound, SoundTransform volume, double start_ms) {
+  return find(sound).play(start_ms, 1, volume);
+}
+
+SoundChannel Audio::loop(Snd sound, SoundTransform volume, int plays, double start_ms) {
+  std::erase_if(loops_, [](const SoundChannel& channel) { return !channel.playing(); });
+  return loops_.emplace_back(find(sound).play(start_ms, plays, volume));
+}
+
+SoundChannel Audio::music(Snd sound, double start_ms) {
+  return find(sound).play(start_ms, kMusicRepeats, transform1);
+}
+
+void Audio::stop_engines() const {
+  truck_speed_ch.stop();
+  truck_idle_ch.stop();
+  truck_slow_ch.stop();
+}
+
+void Audio::stop_loops() {
+  for (const SoundChannel& channel : loops_) channel.stop();
+  loops_.clear();
+}
+
+platform::Sound Audio::find(Snd sound) {
+  return mixer_.sound(sound_table()[static_cast<std::size_t>(sound)].file);
+}
+
+}  // namespace game

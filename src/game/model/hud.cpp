@@ -1,0 +1,83 @@
+#include "game/model/hud.h"
+
+#include <fmt/core.h>
+
+#include "game/model/game.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kHints[] = {"sipka_lava", "sipka_prava", "eat_them_all",
+                                       "destroy_all_cars", "go"};
+
+void write_counter(const ClipPtr& counter, std::string_view title, int done, int total) {
+  if (!counter || !counter->on_stage()) return;
+  counter->get_text("t").set_text(fmt::format("{} {} : {}", title, done, total));
+}
+
+}  // namespace
+
+Hud Hud::placed_on(const Clip& root) {
+  const auto clip = [&](std::string_view name) { return shared(root.get(name)); };
+  const auto text = [&](std::string_view name) { return shared(root.get_text(name)); };
+  return {.text_level = text("text_level"),
+          .text_time = text("text_time"),
+          .text_bonus = text("text_bonus"),
+          .eaten = clip("eaten"),
+          .destroyed = clip("destroyed"),
+          .ciara = clip("ciara"),
+          .ciara_boss = clip("ciara_boss"),
+          .horbar = clip("horbar"),
+          .rest1 = clip("rest1"),
+          .menu1 = clip("menu1"),
+          .efekty5 = clip("efekty5"),
+          .hudba5 = clip("hudba5"),
+          .efekty5_nev = clip("efekty5_nev"),
+          .hudba5_nev = clip("hudba5_nev"),
+          .ovladanie = clip("ovladanie"),
+          .day = clip("day"),
+          .tien = clip("tien"),
+          .helper = clip("helper"),
+          .failed = clip("failed"),
+          .re = clip("re")};
+}
+
+void write_eaten(Game& game) {
+  write_counter(game.hud.eaten, "EATEN", game.counters.pocet_eaten, game.counters.pocet_ludi);
+}
+
+void write_destroyed(Game& game) {
+  const Counters& counters = game.counters;
+  write_counter(game.hud.destroyed, "DESTROYED", counters.pocet_destroyed, counters.pocet_aut);
+}
+
+void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {
+  hudba5.goto_and_stop(game.audio.transform1.volume != 0 ? 1 : 2);
+  efekty5.goto_and_stop(game.audio.transform2.volume == 1 ? 1 : 2);
+}
+
+void show_hint(Game& game, std::initializer_list<std::string_view> children) {
+  Clip& helper = *game.hud.helper;
+  for (const std::string_view hint : kHints) helper.get(hint).set_visible(false);
+  for (const std::string_view hint : children) helper.get(hint).set_visible(true);
+  game.root.add_child(helper);
+  helper.set_scale(0.1);
+  helper.set_alpha(1);
+  helper.set_visible(true);
+  // An earlier hint's fade would cut this one short.
+  game.runtime.tweens.kill(helper);
+  game.runtime.tweens.to(helper, 0.5, {.scale = 1});
+  game.runtime.tweens.to(helper, 2, {.fade = 0, .delay = 4});
+}
+
+void show_way_to_goal(Game& game) {
+  show_hint(game, {"sipka_prava", "go"});
+  if (game.level.cielik_x < game.dinosaur.cart->position().x) {
+    Clip& arrow = game.hud.helper->get("sipka_prava");
+    arrow.set_x(-326);
+    arrow.set_rotation(-180);
+    game.hud.helper->get("go").set_x(-313);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+#include "platform/display/clip.h"
+#include "platform/display/text_field.h"
+
+namespace game {
+
+struct Game;
+
+/// The heads-up display. The handles are set at each level start and stay usable after the
+/// teardown, so ask `on_stage()` where it matters.
+struct Hud {
+  using ClipPtr = platform::ClipPtr;
+  using TextPtr = std::shared_ptr<platform::TextField>;
+
+  /// The children that the game scene places on `root`; throws Error when one is missing.
+  static Hud placed_on(const platform::Clip& root);
+
+  TextPtr text_level, text_time, text_bonus;
+  ClipPtr eaten, destroyed;   ///< The counters; a level takes off the one it doesn't use.
+  ClipPtr ciara, ciara_boss;  ///< Life bars.
+  ClipPtr horbar;             ///< Fuel bar.
+  ClipPtr rest1, menu1;       ///< Restart and pause buttons.
+  ClipPtr efekty5, hudba5, efekty5_nev, hudba5_nev;  ///< Effects and music icons, and tap areas.
+  ClipPtr ovladanie;                                 ///< The sticks.
+  ClipPtr day;                                       ///< The title.
+  ClipPtr tien;                                      ///< The curtain.
+  ClipPtr helper;                                    ///< The hint overlay.
+  ClipPtr failed, re;                                ///< The failed screen and its buttons.
+  ClipPtr well_done;  ///< Made by the level start; off the stage until the win.
+};
+
+/// The well-done panel's x until the level is won.
+inline constexpr double kWellDoneParkedX = 666;
+
+/// Rewrite a counter's text, if it is on the stage.
+void write_eaten(Game& game);
+void write_destroyed(Game& game);
+
+/// Frame 1 of the corner icons is on, frame 2 off.
+void show_sound_icons(Game& game, platform::Clip& efekty5, platform::Clip& hudba5);
+
+/// Pops the hint overlay up with only these children showing, and fades it out after a while.
+void show_hint(Game& game, std::initializer_list<std::string_view> children);
+/// The hint "go", with its arrow toward the goal. The caller adds the sound.
+void show_way_to_goal(Game& game);
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+#include "game/model/body_clip.h"
+#include "game/model/text.h"
+
+namespace game {
+
+/// Where a part's two-digit look code stands in a person's `name` ("clovek_h03_t04_r04_n01").
+enum class PersonPart : std::size_t { kHead = 8, kTorso = 12, kArms = 16, kLegs = 20 };
+
+/// 0 when the name has no such code.
+inline int look_code(const BodyClip& person, PersonPart part) {
+  return digit_field(person.name, static_cast<std::size_t>(part), 2);
+}
+
+}  // namespace game
