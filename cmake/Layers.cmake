@@ -27,6 +27,7 @@ endfunction()
 # add_program(NAME MAIN library...): one of the programs that scripts/build makes.
 function(add_program name main)
   add_executable(${name} ${main})
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE CLI11::CLI11 ${ARGN})
+  target_compile_definitions(${name} PRIVATE TUNDRAFOX_VERSION="${PROJECT_VERSION}")
   add_dependencies(programs ${name})
 endfunction()

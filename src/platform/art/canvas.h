@@ -3,20 +3,12 @@
 #include <cairo.h>
 
 #include <functional>
-#include <memory>
 
 #include "platform/art/art.h"
+#include "platform/core/owned.h"
 
 /// Cairo for the other files of this folder.
 namespace platform {
-
-/// Owns a C library's object, and frees it with `Free`.
-template <auto Free>
-struct Freeing {
-  void operator()(auto* object) const { Free(object); }
-};
-template <typename T, auto Free>
-using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Canvas = Owned<cairo_t, cairo_destroy>;

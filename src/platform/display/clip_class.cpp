@@ -49,6 +49,12 @@ int ClipClass::frame_of(std::string_view label) const {
   return found == labels.end() ? 0 : found->first;
 }
 
+FrameRange ClipClass::range_of(std::string_view label) const {
+  const int first = frame_of(label);
+  const auto next = std::ranges::upper_bound(labels, first, {}, &FrameName::first);
+  return {first, next == labels.end() ? length : next->first - 1};
+}
+
 Look ClipClass::look_of(const Placement& placement, int frame) const {
   Look look = placement.look_on(frame);
   if (placement.carrier < 0) return look;

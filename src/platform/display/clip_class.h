@@ -80,6 +80,8 @@ struct ClipClass {
 
   /// The first frame of a label; 0 when there is no such label.
   int frame_of(std::string_view label) const;
+  /// All frames of a label that exists.
+  FrameRange range_of(std::string_view label) const;
   /// The look of a placement in the clip's own coordinates, its carriers applied.
   Look look_of(const Placement& placement, int frame) const;
 };

@@ -20,10 +20,9 @@ FrameRange read_range(const Json& value, const ClipClass& clip) {
   if (value.is_array()) {
     return {read_frame(value.at(0), clip.length), read_frame(value.at(1), clip.length)};
   }
-  const int first = clip.frame_of(value.get<std::string>());
-  if (first == 0) throw Error("unknown label " + value.dump());
-  const auto next = std::ranges::upper_bound(clip.labels, first, {}, &FrameName::first);
-  return {first, next == clip.labels.end() ? clip.length : next->first - 1};
+  const auto label = value.get<std::string>();
+  if (clip.frame_of(label) == 0) throw Error("unknown label " + value.dump());
+  return clip.range_of(label);
 }
 
 std::vector<FrameRange> read_ranges(const Json& value, const ClipClass& clip) {

@@ -1,0 +1,103 @@
+#include "platform/render/texture_cache.h"
+
+#include <vector>
+
+#include "platform/core/numbers.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFramesBeforeSharpening = 4;
+constexpr std::size_t kSharpenedPixelsPerFrame = 100'000;
+// Every raster costs about as much again as this many pixels do.
+constexpr std::size_t kPixelsPerRaster = 20'000;
+constexpr int kFramesBetweenSweeps = 48;
+
+// A texture may be stretched by up to 12 %, which doesn't show.
+int step_of(double scale) { return to_int(std::ceil(2 * std::log2(scale / 1.12))); }
+
+Raster rasterise(const Graphic& graphic, int step) {
+  const double scale = std::exp2(step / 2.0);
+  if (const auto* art = std::get_if<const Art*>(&graphic)) return (*art)->rasterise(scale);
+  if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
+    return (*text)->rasterise(scale);
+  }
+  return {*std::get<std::shared_ptr<const Picture>>(graphic), bounds_of(graphic)};
+}
+
+}  // namespace
+
+TextureCache::Entry& TextureCache::entry_of(const Graphic& graphic) {
+  if (const auto* art = std::get_if<const Art*>(&graphic)) return entries_[*art];
+  std::shared_ptr<const void> owner;
+  if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
+    owner = *text;
+  } else {
+    owner = std::get<std::shared_ptr<const Picture>>(graphic);
+  }
+  Entry& entry = entries_[owner.get()];
+  if (!entry.owner || entry.owner->expired()) entry = {.owner = owner};
+  return entry;
+}
+
+Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
+  auto& versions = entry_of(graphic).by_step;
+  const bool has_own_scale = std::holds_alternative<std::shared_ptr<const Picture>>(graphic);
+  const int step = has_own_scale ? 0 : step_of(scale);
+
+  // The nearest that is sharp enough, or else the sharpest.
+  auto best = versions.end();
+  for (auto version = versions.begin(); version != versions.end(); ++version) {
+    if (version->second.texture && (best == versions.end() || best->first < step)) best = version;
+  }
+  const bool fits = best != versions.end() && best->first >= step && best->first <= step + 1;
+  if (!fits && (exact || best == versions.end() || worth_rasterising(versions[step]))) {
+    best = versions.try_emplace(step).first;
+    Raster raster = rasterise(graphic, step);
+    pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
+    ++rasterisations_;
+    best->second.texture.emplace(renderer_, std::move(raster));
+  }
+  best->second.last_frame = frame_;
+  return *best->second.texture;
+}
+
+bool TextureCache::worth_rasterising(Version& version) {
+  if (version.last_frame != frame_) {
+    version.frames_wanted = version.last_frame == frame_ - 1 ? version.frames_wanted + 1 : 1;
+    version.last_frame = frame_;
+  }
+  return version.frames_wanted >= kFramesBeforeSharpening &&
+         pixels_this_frame_ < kSharpenedPixelsPerFrame;
+}
+
+void TextureCache::end_frame(std::size_t budget_bytes) {
+  if (frame_ % kFramesBetweenSweeps == 0 || pixels_this_frame_ > 10 * kSharpenedPixelsPerFrame) {
+    std::erase_if(entries_, [](const auto& item) {
+      return item.second.owner && item.second.owner->expired();
+    });
+    evict(budget_bytes);
+  }
+  pixels_this_frame_ = 0;
+  ++frame_;
+}
+
+void TextureCache::evict(std::size_t budget_bytes) {
+  std::vector<Version*> held;
+  std::size_t bytes = 0;
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) {
+      if (!version.texture) continue;
+      bytes += version.texture->bytes();
+      if (version.last_frame != frame_) held.push_back(&version);
+    }
+  }
+  std::ranges::sort(held, {}, &Version::last_frame);
+  for (Version* version : held) {
+    if (bytes <= budget_bytes) break;
+    bytes -= version->texture->bytes();
+    *version = {};
+  }
+}
+
+}  // namespace platform

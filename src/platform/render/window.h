@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/display/painter.h"
+
+namespace platform {
+
+/// The keys that the app gives a meaning; the arrows and WASD are the same four.
+enum class Key { kBack, kLeft, kRight, kUp, kDown };
+
+struct WindowEvent {
+  enum class Kind {
+    kFingerDown,
+    kFingerMove,
+    kFingerUp,
+    kHover,
+    kKeyDown,
+    kKeyUp,
+    kFocusIn,
+    kFocusOut,
+    kRedraw,
+    kClose
+  };
+
+  Kind kind;
+  /// The mouse is finger 0; real fingers count from 1.
+  int finger = 0;
+  /// In window pixels, and never outside the window.
+  Vec2 point;
+  Key key = Key::kBack;
+};
+
+/// The desktop window with its renderer.
+class Window {
+ public:
+  enum class Mode { kShown, kHeadless };
+
+  /// Throws Error when there is no display; a headless one needs none.
+  Window(const std::string& title, Vec2 size, Mode mode);
+  ~Window();
+
+  Painter& painter();
+  void present(const Stage& stage);
+  /// How many textures have been drawn so far.
+  int rasterisations() const;
+  /// In pixels.
+  Vec2 size() const;
+
+  /// Sleeps until something happens or the time is up (without one, for good).
+  std::vector<WindowEvent> wait(std::optional<double> timeout_ms);
+  void set_hand_cursor(bool hand);
+  void set_keep_awake(bool awake);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+/// A painter for runs without a window. It starts the renderer only at the first capture.
+std::unique_ptr<Painter> make_headless_painter();
+
+}  // namespace platform

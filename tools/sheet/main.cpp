@@ -1,0 +1,48 @@
+#include "app/command_line.h"
+#include "platform/render/window.h"
+#include "platform/storage/files.h"
+#include "sheet/contact_sheet.h"
+
+namespace {
+
+void add_sheet_options(CLI::App& line, sheet::SheetOptions& options) {
+  line.add_option("subjects", options.subjects,
+                  "Clip classes, patterns ('auto*') or art (file#id)");
+  line.add_option("--frames", options.frames, "Frames, ranges (3-9), labels, 'all' or 'labels'")
+      ->delimiter(',');
+  line.add_option("--step", options.step, "Show every Nth frame or tick")
+      ->check(CLI::PositiveNumber);
+  line.add_option("--play", options.play, "Follow the children's animation for N ticks")
+      ->check(CLI::Range(0, 2000));
+  line.add_option("--set", options.child_frames,
+                  "Stop children on a frame: gorm=run,gorm.hlava=125")
+      ->delimiter(',');
+  line.add_option("--hide", options.hidden, "Hide these children")->delimiter(',');
+  line.add_option("--scale", options.scale, "Pixels to the unit (default: fit the cell)");
+  line.add_option("--cell", options.cell, "Cell size (250x200)")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(40, 8192));
+  line.add_option("--columns", options.columns, "Cells in a row (6)")->check(CLI::Range(1, 200));
+  line.add_option("--background", options.background, "A colour such as #a9cde6");
+  line.add_flag("--shapes", options.shapes, "Show body shapes, the origin and named points");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::CommandLine line("tundrafox-sheet", "Draws clips to a PNG, for looking at content.");
+  sheet::SheetOptions options;
+  std::filesystem::path output = "sheet.png";
+  add_sheet_options(line, options);
+  line.add_option("-o,--output", output, "The PNG to write (sheet.png)");
+
+  return line.run(argc, argv, [&] {
+    platform::Log log;
+    const auto painter = platform::make_headless_painter();
+    platform::Runtime runtime(log, {.app_dir = line.app_dir, .data_dir = line.data_dir});
+    runtime.painter = painter.get();
+    platform::write_file_atomically(output, draw_contact_sheet(runtime, options).encode_png());
+    return log.script_errors() > 0 ? 1 : 0;
+  });
+}
