@@ -64,6 +64,25 @@ struct BodyClip : Clip {
   int casik = 0;                  ///< Frames since he last turned.
   int typ_zbrane = 0;             ///< His weapon, 1 to 4.
 
+  bool aktivitka = false;                     ///< Has been seen, and so is awake.
+  std::optional<std::string> posledna_frame;  ///< The label to resume on waking.
+  bool clovek_aktivovany = false;             ///< Has been on the dinosaur's floor.
+  double rychlost_stara = 0;                  ///< Speed across, as the last frame's rules left it.
+  bool ochromeny_policajt = false;            ///< Stunned, officer or not.
+  int pocitadlo_ochromenia = 0;               ///< Frames spent stunned,
+  double dlzka_ochromenia = 0;                ///< and how many it takes.
+  bool sejmuty_kamenom = false;               ///< Has been felled by thrown items.
+  std::optional<bool> spadnuty;               ///< Fallen; false once lying flat.
+  bool spadnuty2 = false;                     ///< Fell as an officer, and so can still burn.
+  bool zhoreny = false;                       ///< Burnt through.
+  bool tak_uz = false;                        ///< Lies flat for good.
+  bool byvaly_policajt = false;               ///< An officer again once back on his feet.
+  bool policajt_reaguje = false;              ///< The officer has noticed the dinosaur.
+  bool pilko2 = false;                        ///< Has lost his jet pack.
+  std::optional<double> povodna_vyska;        ///< The y that he hovers at.
+  bool prilis_daleko = false;                 ///< Has flown too far from the dinosaur.
+  std::optional<int> smer2;                   ///< The way that he flees by air.
+
   // --- Vehicles and wrecks.
   bool kamion = false;  ///< Lorry-sized.
   bool vlecka = false;  ///< Trailer.

@@ -101,7 +101,8 @@ struct Dinosaur {
 };
 
 struct Jaw {
-  int beta_zaloha = 0;  ///< The head's angle a frame ago, in degrees.
+  int beta_zaloha = 0;                        ///< The head's angle a frame ago, in degrees.
+  double noha1_x_dino = 0, noha1_y_dino = 0;  ///< The mouth, on the screen: what enemies aim at.
 };
 
 struct Fire {
@@ -117,6 +118,7 @@ struct Enemies {
   int smer2 = 1;
   double human_x = 0, human_y = 0;  ///< Where the last person was seen, on the screen.
   int typ_vystrelu = 1;             ///< The weapon of the officer now shooting.
+  double beta7_zaloha = 0;          ///< The next shot's angle: radians, clockwise from straight up.
   double hlasitost = 1;             ///< Engine loudness.
 };
 
