@@ -91,6 +91,7 @@ struct BodyClip : Clip {
   bool bus2 = false;  ///< The fleeing bus.
   bool fbi = false;
   bool valec = false;               ///< The motorbike chaser.
+  bool valec_daleko = false;        ///< It is far from the dinosaur.
   bool stihacka = false;            ///< The jet.
   bool nepriatel = false;           ///< An enemy's car, kept upright, or wheel.
   std::optional<bool> zastav_taxi;  ///< The bus may stop; false once it has hit its stopper.

@@ -100,7 +100,8 @@ void dress_part(Clip& part, PersonPart kind) {
   if (!figure || figure->class_name() != kFigure) return;
   dress(part, *person, kind);
 
-  if (kind == PersonPart::kTorso && part.parent() == figure) show_police_rig(*figure, person->police);
+  if (kind == PersonPart::kTorso && part.parent() == figure)
+    show_police_rig(*figure, person->police);
 }
 
 }  // namespace
