@@ -34,6 +34,8 @@ class Audio {
   /// Over and over, at the music volume.
   SoundChannel music(Snd sound, double start_ms = 0);
 
+  double length_ms(Snd sound) { return find(sound).length_ms(); }
+
   /// Stops what the three engine channels hold.
   void stop_engines() const;
   /// Stops everything that `loop` has started.

@@ -83,6 +83,11 @@ void Input::finger_up(int finger, Vec2 point) {
   }
 }
 
+void Input::finger_cancel(int finger, Vec2 point) {
+  if (const auto press = pressed_.find(finger); press != pressed_.end()) press->second.reset();
+  finger_up(finger, point);
+}
+
 void Input::hover(Vec2 point) {
   if (!mouse_finger_) move_mouse(point);
 }

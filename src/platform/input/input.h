@@ -21,6 +21,8 @@ class Input {
   void finger_down(int finger, Vec2 point);
   void finger_move(int finger, Vec2 point);
   void finger_up(int finger, Vec2 point);
+  /// Lifts a finger without a click.
+  void finger_cancel(int finger, Vec2 point);
   /// The mouse moving with no button held.
   void hover(Vec2 point);
 

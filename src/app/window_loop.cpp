@@ -1,0 +1,68 @@
+#include "app/window_loop.h"
+
+#include <chrono>
+
+namespace app {
+namespace {
+
+using platform::Key;
+using platform::WindowEvent;
+
+void press(App& app, Key key, bool down) {
+  platform::Input& input = app.runtime().input;
+  if (key == Key::kBack && down) {
+    input.key_down(platform::kBackKey);
+  } else if (key == Key::kBack) {
+    input.key_up(platform::kBackKey);
+  } else if (down) {
+    app.keyboard().press(key);
+  } else {
+    app.keyboard().release(key);
+  }
+}
+
+void deliver(App& app, const WindowEvent& event) {
+  using enum WindowEvent::Kind;
+  platform::Runtime& runtime = app.runtime();
+  platform::Stage& stage = *runtime.stage;
+  const platform::Vec2 point = stage.to_window(stage.window_size()).inverse().apply(event.point);
+  switch (event.kind) {
+    case kFingerDown: runtime.input.finger_down(event.finger, point); break;
+    case kFingerMove: runtime.input.finger_move(event.finger, point); break;
+    case kFingerUp: runtime.input.finger_up(event.finger, point); break;
+    case kHover: runtime.input.hover(point); break;
+    case kKeyDown:
+    case kKeyUp: press(app, event.key, event.kind == kKeyDown); break;
+    case kFocusIn:
+    case kFocusOut: runtime.input.set_active(event.kind == kFocusIn); break;
+    case kRedraw: stage.invalidate(); break;
+    case kClose: runtime.lifecycle.exit_code = 0; break;
+  }
+}
+
+}  // namespace
+
+int run_in_window(App& app, platform::Window& window) {
+  platform::Runtime& runtime = app.runtime();
+  const auto start = std::chrono::steady_clock::now();
+  const auto now_ms = [start] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+
+  runtime.stage->set_window_size(window.size());
+  while (!runtime.lifecycle.exit_code) {
+    if (runtime.stage->take_redraw()) window.present(*runtime.stage);
+    window.set_hand_cursor(runtime.input.wants_hand_cursor());
+    window.set_keep_awake(runtime.lifecycle.keep_awake);
+
+    const auto due = runtime.next_due_ms();
+    const auto events = window.wait(due ? std::optional(*due - now_ms()) : std::nullopt);
+    runtime.stage->set_window_size(window.size());
+    // First, so that what the events start is timed from now and not from before the sleep.
+    runtime.update(now_ms());
+    for (const WindowEvent& event : events) deliver(app, event);
+  }
+  return *runtime.lifecycle.exit_code;
+}
+
+}  // namespace app

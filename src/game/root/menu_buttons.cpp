@@ -1,0 +1,122 @@
+#include "game/root/menu_buttons.h"
+
+#include "game/root/level_list.h"
+#include "game/root/menu_moves.h"
+#include "game/root/options_dialog.h"
+#include "game/root/progress.h"
+#include "game/root/reset_question.h"
+
+namespace game {
+namespace {
+
+namespace event = platform::event;
+using platform::Event;
+
+constexpr std::string_view kKey = "menu_button";
+constexpr double kHoverScale = 1.1;
+
+void how_menu_pridi(FrontEnd& front) {
+  Clip& how_menu = front.clip("how_menu");
+  how_menu.goto_and_stop(front.how_menu_stranka);
+  front.game.root.add_child(how_menu);
+  front.options_menu->set_x(-400);
+  how_menu.set_position({400, 240});
+}
+
+void close2_click(FrontEnd& front) { front.clip("how_menu").set_x(kPanelParkedX); }
+
+void play_nev_click(FrontEnd& front, const Event&) { menu_odid(front); }
+
+void options_nev_click(FrontEnd& front, const Event&) {
+  front.cue(Snd::zvuk_click_snd);
+  options_menu_pridi(front);
+  front.stage().invalidate();
+}
+
+void how_nev_click(FrontEnd& front, const Event& click) {
+  if (click.target->name == "megaroar_btn") front.how_menu_stranka = 2;
+  if (click.target->name == "megajump_btn") front.how_menu_stranka = 3;
+  front.cue(Snd::zvuk_click_snd);
+  how_menu_pridi(front);
+}
+
+void more_nev_click(FrontEnd& front, const Event&) { front.cue(Snd::zvuk_click_snd); }
+
+void back_nev_click(FrontEnd& front, const Event&) {
+  front.clip("back1").set_scale(1);
+  front.cue(Snd::zvuk_click_snd);
+  levelky_odid(front);
+  menu_prid(front);
+}
+
+void reset_nev_click(FrontEnd& front, const Event&) {
+  front.clip("reset1").set_scale(1);
+  front.cue(Snd::zvuk_click_snd);
+  reset_otazka_pridi(front);
+}
+
+struct Button {
+  std::string_view art;
+  std::string_view hit_square;
+  double hover_seconds;
+  void (*click)(FrontEnd&, const Event&);
+  bool stays_armed = false;
+};
+
+constexpr Button kButtons[] = {
+    {"play1", "play_nev", 0.1, play_nev_click},
+    {"back1", "back_nev", 0, back_nev_click, true},
+    {"reset1", "reset_nev", 0, reset_nev_click},
+    {"options1", "options_nev", 0.1, options_nev_click},
+    {"how1", "how_nev", 0.1, how_nev_click},
+    {"more1", "more_nev", 0.1, more_nev_click},
+};
+
+void arm(FrontEnd& front, const Button& button) {
+  const auto grow_to = [&front, &button](double scale) {
+    front.tweens().to(front.clip(button.art), button.hover_seconds, {.scale = scale});
+  };
+  Clip& square = front.clip(button.hit_square);
+  square.hand_cursor = true;
+  square.on(event::kMouseOver, kKey, [&front, grow_to] {
+    grow_to(kHoverScale);
+    front.cue(Snd::zvuk_over_snd);
+  });
+  square.on(event::kMouseOut, kKey, [grow_to] { grow_to(1); });
+  square.on(event::kClick, kKey, [&front, &button](Event& click) { button.click(front, click); });
+}
+
+void arm_level(FrontEnd& front, int level) {
+  Clip& button = level_button(front, level);
+  Clip& square = button.get("nev");
+  square.hand_cursor = true;
+  square.on(event::kMouseOver, kKey, [&button] { button.set_scale(kHoverScale); });
+  square.on(event::kMouseOut, kKey, [&button] {
+    button.set_scale(1);
+    button.set_rotation(0);
+  });
+  square.on(event::kClick, kKey, [&front, level] { tlac_click(front, level); });
+}
+
+void disarm(Clip& square) {
+  square.hand_cursor = false;
+  for (const auto type : {event::kMouseOver, event::kMouseOut, event::kClick}) square.off(type, kKey);
+}
+
+}  // namespace
+
+void spusti_listenery2(FrontEnd& front) {
+  const int unlocked = std::clamp(stored(front, store_key::kLevelik), 1, kLevelSlots);
+  for (int level = 1; level <= unlocked; ++level) arm_level(front, level);
+  for (const Button& button : kButtons) arm(front, button);
+  front.on_click(front.clip("how_menu.close2"), "close2_click", close2_click);
+}
+
+void zrus_listenery2(FrontEnd& front) {
+  for (int level = 1; level <= kLevelSlots; ++level) disarm(level_button(front, level).get("nev"));
+  for (const Button& button : kButtons) {
+    if (!button.stays_armed) disarm(front.clip(button.hit_square));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "drive/driver.h"
+
+#include <sstream>
+
+#include "drive/reports.h"
+#include "platform/core/error.h"
+#include "platform/core/numbers.h"
+#include "platform/storage/files.h"
+
+namespace drive {
+namespace {
+
+using platform::Error;
+
+constexpr int kLongestStartFrames = 24 * 20;
+
+/// The rest of a command, which must be exactly these values.
+template <typename... Values>
+std::tuple<Values...> read_rest(std::istream& words) {
+  std::tuple<Values...> values;
+  std::apply([&words](auto&... value) { (void)(words >> ... >> value); }, values);
+  if (!words) throw Error("an argument is missing or malformed");
+  if (std::string extra; words >> extra) throw Error("unexpected \"" + extra + '"');
+  return values;
+}
+
+int read_count(std::istream& words) {
+  const auto [count] = read_rest<int>(words);
+  if (count < 0) throw Error("a count can't be negative");
+  return count;
+}
+
+void touch(platform::Input& input, const std::string& verb, std::istream& words) {
+  const auto [finger, x, y] = read_rest<int, double, double>(words);
+  if (verb == "down") input.finger_down(finger, {x, y});
+  if (verb == "move") input.finger_move(finger, {x, y});
+  if (verb == "up") input.finger_up(finger, {x, y});
+}
+
+void press_key(platform::Input& input, std::istream& words) {
+  if (std::get<0>(read_rest<std::string>(words)) != "back") throw Error("the only key is \"back\"");
+  input.key_down(platform::kBackKey);
+  input.key_up(platform::kBackKey);
+}
+
+void change_focus(platform::Input& input, std::istream& words) {
+  const auto [way] = read_rest<std::string>(words);
+  if (way != "in" && way != "out") throw Error(R"(focus is "in" or "out")");
+  input.set_active(way == "in");
+}
+
+void save_shot(platform::Runtime& runtime, std::istream& words) {
+  std::string file;
+  if (!std::getline(words >> std::ws, file)) throw Error("shot needs a file");
+  const auto [width, height] = runtime.stage->window_size();
+  const auto picture =
+      runtime.painter->capture(*runtime.stage, platform::to_int(width), platform::to_int(height));
+  platform::write_file_atomically(file, picture.encode_png());
+}
+
+}  // namespace
+
+Driver::Driver(platform::Log& log, platform::RuntimeOptions options)
+    : painter_(platform::make_headless_painter()), app_(log, std::move(options), *painter_) {}
+
+void Driver::start_level(int level) {
+  for (int frame = 0; !app_.game_root() || app_.game_root()->frame() != game::kMenuFrame; ++frame) {
+    if (frame == kLongestStartFrames) throw Error("the game did not reach its menu");
+    pass_frames(1);
+  }
+  app_.game_root()->start_level_directly(level);
+}
+
+std::string Driver::answer(const std::string& command) {
+  nlohmann::json reply;
+  try {
+    std::istringstream words(command);
+    reply = run(words);
+  } catch (const std::exception& error) {
+    reply = {{"error", error.what()}};
+  }
+  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json Driver::run(std::istream& words) {
+  std::string verb;
+  words >> verb;
+  if (verb == "clip") return report_clip(app_, std::get<0>(read_rest<std::string>(words)));
+  if (verb == "bodies") {
+    read_rest(words);
+    return report_bodies(app_);
+  }
+  act(verb, words);
+  return report_state(app_);
+}
+
+void Driver::act(const std::string& verb, std::istream& words) {
+  platform::Runtime& runtime = app_.runtime();
+  if (verb == "frames") {
+    pass_frames(read_count(words));
+  } else if (verb == "down" || verb == "move" || verb == "up") {
+    touch(runtime.input, verb, words);
+  } else if (verb == "key") {
+    press_key(runtime.input, words);
+  } else if (verb == "focus") {
+    change_focus(runtime.input, words);
+  } else if (verb == "shot") {
+    save_shot(runtime, words);
+  } else if (verb == "state") {
+    read_rest(words);
+  } else {
+    throw Error("unknown command \"" + verb + '"');
+  }
+}
+
+void Driver::pass_frames(int count) { app_.runtime().simulate_frames(count); }
+
+}  // namespace drive
