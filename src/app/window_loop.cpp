@@ -46,7 +46,8 @@ int run_in_window(App& app, platform::Window& window) {
   platform::Runtime& runtime = app.runtime();
   const auto start = std::chrono::steady_clock::now();
   const auto now_ms = [start] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
   };
 
   runtime.stage->set_window_size(window.size());

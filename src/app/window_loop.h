@@ -5,7 +5,8 @@
 
 namespace app {
 
-/// Runs the app in the window along real time, sleeping whenever nothing is due. Gives the exit code.
+/// Runs the app in the window along real time, sleeping whenever nothing is due. Gives the exit
+/// code.
 int run_in_window(App& app, platform::Window& window);
 
 }  // namespace app

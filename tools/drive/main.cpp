@@ -4,8 +4,9 @@
 #include "drive/driver.h"
 
 int main(int argc, char** argv) {
-  app::CommandLine line("tundrafox-drive",
-                        "Runs the game without a window: one command a line in, one line of JSON out.");
+  app::CommandLine line(
+      "tundrafox-drive",
+      "Runs the game without a window: one command a line in, one line of JSON out.");
   std::uint64_t seed = 1;
   int level = 0;
   std::filesystem::path recording;

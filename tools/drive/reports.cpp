@@ -49,7 +49,8 @@ json report_clip(app::App& app, std::string_view path) {
   const platform::Clip* clip = object->as_clip();
   const auto* field = dynamic_cast<const platform::TextField*>(object);
   platform::Rect box = object->global_bounds();
-  if (box.empty()) box = platform::Rect::between(object->global_position(), object->global_position());
+  if (box.empty())
+    box = platform::Rect::between(object->global_position(), object->global_position());
   return {{"x", box.x},
           {"y", box.y},
           {"width", box.width},

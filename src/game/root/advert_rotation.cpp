@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 void log_list(FrontEnd& front, std::string_view outcome) {
-  log(front, fmt::format("{}   >>>>>  pole_reklamy:    {}", outcome, fmt::join(front.pole_reklamy, ",")));
+  log(front,
+      fmt::format("{}   >>>>>  pole_reklamy:    {}", outcome, fmt::join(front.pole_reklamy, ",")));
 }
 
 void reklamy_loaded(FrontEnd& front, std::string_view text) {

@@ -51,9 +51,11 @@ constexpr std::pair<int, void (*)(FrontEnd&)> kFrameScripts[] = {
 
 }  // namespace
 
-std::shared_ptr<GameRoot> GameRoot::create(platform::Runtime& runtime, std::function<void()> show_ad) {
+std::shared_ptr<GameRoot> GameRoot::create(platform::Runtime& runtime,
+                                           std::function<void()> show_ad) {
   // Broken content is reported now, and not by an empty screen later.
-  for (const auto name : {"otazka_mc", "options_menu_mc", "well_done_mc"}) runtime.library.clip_class(name);
+  for (const auto name : {"otazka_mc", "options_menu_mc", "well_done_mc"})
+    runtime.library.clip_class(name);
   return runtime.library.make<GameRoot>(kClassName, runtime, std::move(show_ad));
 }
 

@@ -12,7 +12,8 @@ namespace game {
 class GameRoot : public Clip {
  public:
   /// `show_ad` is the game's only call to the shell. Throws Error on bad content.
-  static std::shared_ptr<GameRoot> create(platform::Runtime& runtime, std::function<void()> show_ad);
+  static std::shared_ptr<GameRoot> create(platform::Runtime& runtime,
+                                          std::function<void()> show_ad);
   /// For `create`.
   GameRoot(platform::Runtime& runtime, std::function<void()> show_ad);
 

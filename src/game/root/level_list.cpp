@@ -58,7 +58,8 @@ void tlac_click(FrontEnd& front, int level) {
 
 void aktivuj_cheat(FrontEnd& front) {
   platform::Store& so9 = front.game.so9;
-  for (int level = 1; level <= kLevelSlots; ++level) so9.set_int(store_key::hviezdy(level), kStarsInALevel);
+  for (int level = 1; level <= kLevelSlots; ++level)
+    so9.set_int(store_key::hviezdy(level), kStarsInALevel);
   front.game.session.levelka = kLevelSlots + 1;
   so9.set_int(store_key::kLevelik, kLevelSlots + 1);
   so9.flush();

@@ -18,7 +18,9 @@ constexpr double kDimmed = 0.2;
 class Swipe : public std::enable_shared_from_this<Swipe> {
  public:
   Swipe(FrontEnd& front, Clip& panel)
-      : front_(front), _container(panel), _panelBounds{panel.x(), panel.y(), panel.width() / kPages, panel.height()} {}
+      : front_(front),
+        _container(panel),
+        _panelBounds{panel.x(), panel.y(), panel.width() / kPages, panel.height()} {}
 
   void _mouseDownHandler() {
     mousex1 = pointer_x_in(*_container.parent());
@@ -27,7 +29,8 @@ class Swipe : public std::enable_shared_from_this<Swipe> {
     _x1 = _x2 = pointer_x_in(_container);
     _t1 = _t2 = now();
     platform::Stage& stage = front_.stage();
-    stage.start_drag(_container, platform::Rect{_panelBounds.x - 99999, _panelBounds.y, 9999999, 0});
+    stage.start_drag(_container,
+                     platform::Rect{_panelBounds.x - 99999, _panelBounds.y, 9999999, 0});
     stage.off(event::kMouseUp, kKey);
     stage.on(event::kMouseUp, kKey, [&stage, weak = weak_from_this()] {
       stage.stop_drag();
@@ -57,7 +60,8 @@ class Swipe : public std::enable_shared_from_this<Swipe> {
     const double shift = (_container.x() - home()) / _panelBounds.width;
     if (_currentPanelIndex > 0 && (speed > kFlickSpeed || shift > kShareThatTurns)) {
       --_currentPanelIndex;
-    } else if (_currentPanelIndex < kPages - 1 && (speed < -kFlickSpeed || shift < -kShareThatTurns)) {
+    } else if (_currentPanelIndex < kPages - 1 &&
+               (speed < -kFlickSpeed || shift < -kShareThatTurns)) {
       ++_currentPanelIndex;
     }
     front_.tweens().to(_container, 0.7, {.x = home(), .ease = platform::Ease::kQuintOut});

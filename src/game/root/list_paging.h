@@ -10,7 +10,8 @@ void posun_levelky(FrontEnd& front, std::string_view arrow);
 /// Opens the list on the page of the level played last.
 void nastav_menucka(FrontEnd& front);
 
-/// The script of the list's panel, `levelky1_mc_65`: lets it be dragged sideways and snap to a page.
+/// The script of the list's panel, `levelky1_mc_65`: lets it be dragged sideways and snap to a
+/// page.
 void make_swipeable(FrontEnd& front, Clip& panel);
 
 }  // namespace game

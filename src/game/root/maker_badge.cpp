@@ -6,12 +6,14 @@ namespace game {
 namespace {
 
 // In the order tried.
-constexpr std::string_view kBadgePaths[] = {"/assets/andro_ikony_tundrafox.png",
-                                            "/assets/andro_ikony02.png", "/assets/andro_ikony02.png"};
+constexpr std::string_view kBadgePaths[] = {
+    "/assets/andro_ikony_tundrafox.png", "/assets/andro_ikony02.png", "/assets/andro_ikony02.png"};
 
 void request_badge(FrontEnd& front, std::size_t attempt);
 
-void centre(platform::DisplayObject& badge) { badge.set_position({-badge.width() / 2, -badge.height() / 2}); }
+void centre(platform::DisplayObject& badge) {
+  badge.set_position({-badge.width() / 2, -badge.height() / 2});
+}
 
 void onCompleteHandler(FrontEnd& front, platform::Picture picture) {
   front.nacitana_ikona = std::make_shared<Clip>();

@@ -100,7 +100,8 @@ void arm_level(FrontEnd& front, int level) {
 
 void disarm(Clip& square) {
   square.hand_cursor = false;
-  for (const auto type : {event::kMouseOver, event::kMouseOut, event::kClick}) square.off(type, kKey);
+  for (const auto type : {event::kMouseOver, event::kMouseOut, event::kClick})
+    square.off(type, kKey);
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ void set_up_achievements_key(Game& game, Clip& key) {
   key.hand_cursor = true;
   Clip& page = key.get("ach_page");
   const Vec2 prvotna_poloha = page.position();
-  key.get("klucik").on(event::kClick, "ukaz_ach_page", [&game, &page] { ukaz_ach_page(game, page); });
-  page.get("close1").on(event::kClick, "ach_page_nabok",
-                        [&game, &page, prvotna_poloha] { ach_page_nabok(game, page, prvotna_poloha); });
+  key.get("klucik").on(event::kClick, "ukaz_ach_page",
+                       [&game, &page] { ukaz_ach_page(game, page); });
+  page.get("close1").on(event::kClick, "ach_page_nabok", [&game, &page, prvotna_poloha] {
+    ach_page_nabok(game, page, prvotna_poloha);
+  });
 }
 
 }  // namespace
@@ -67,13 +69,17 @@ void add_menu_clip_scripts(FrontEnd& front) {
   platform::Library& library = front.game.runtime.library;
   library.add_script("Symbol238_1", 99, end_title_animation);
   library.add_script("zdd1_mc_37", 1, [](Clip& logo) { logo.get("btn").set_visible(false); });
-  library.add_script("vellumcraft_holder02_121", 3, [&front](Clip& holder) { hold_badge(front, holder); });
+  library.add_script("vellumcraft_holder02_121", 3,
+                     [&front](Clip& holder) { hold_badge(front, holder); });
   library.add_script("levelky1_mc_65", 1, [&front](Clip& panel) { make_swipeable(front, panel); });
-  library.add_script("Symbol218_52", 1, [](Clip& button) { make_page_step(button, "goto_plus", 1); });
-  library.add_script("Symbol219_59", 1, [](Clip& button) { make_page_step(button, "goto_minus", -1); });
+  library.add_script("Symbol218_52", 1,
+                     [](Clip& button) { make_page_step(button, "goto_plus", 1); });
+  library.add_script("Symbol219_59", 1,
+                     [](Clip& button) { make_page_step(button, "goto_minus", -1); });
   library.add_script("well_done_mc", 1, set_up_well_done);
   library.add_script("otazka_nakup_648", 1, dim_badges);
-  library.add_script("Symbol207copy_646", 1, [&front](Clip& key) { set_up_achievements_key(front.game, key); });
+  library.add_script("Symbol207copy_646", 1,
+                     [&front](Clip& key) { set_up_achievements_key(front.game, key); });
 }
 
 }  // namespace game

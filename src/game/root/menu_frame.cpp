@@ -17,7 +17,9 @@ void arm_fixed_controls(FrontEnd& front) {
              [&front, &arrow] { posun_levelky(front, arrow.name); });
   }
   // No hand cursor: it would give the hidden control away.
-  front.clip("how_menu.cheat_btn").on(platform::event::kClick, "aktivuj_cheat", [&front] { aktivuj_cheat(front); });
+  front.clip("how_menu.cheat_btn").on(platform::event::kClick, "aktivuj_cheat", [&front] {
+    aktivuj_cheat(front);
+  });
   front.on_click(front.clip("efekty5_nev"), "prepni_efekty", prepni_efekty);
   front.on_click(front.clip("hudba5_nev"), "prepni_hudbu", prepni_hudbu);
 }

@@ -46,7 +46,8 @@ void menu_prid(FrontEnd& front) {
   front.clip("levelky_mc").set_y(-1000);
   tweens.to(front.clip("zrd1"), 1, {.x = 400, .y = 226});
   front.game.root.add_child(front.clip("how_menu"));
-  move_button(front, "back", 0.1, {.x = kButtonParkedX, .ease = Ease::kBounceOut, .alongside = true});
+  move_button(front, "back", 0.1,
+              {.x = kButtonParkedX, .ease = Ease::kBounceOut, .alongside = true});
   front.clip("obrazok.dino").set_visible(true);
   // A darkening that hasn't begun yet would otherwise set in behind the main menu.
   tweens.kill(front.clip("obrazok"));
@@ -58,7 +59,8 @@ void menu_prid(FrontEnd& front) {
   const auto cue = [&front] { rachot(front); };
   move_button(front, "play", 0.1, {.x = 149, .y = 262, .delay = 0.2, .then = cue});
   move_button(front, "options", 0.1, {.x = 149, .y = 340, .delay = 0.6, .then = cue});
-  move_button(front, "how", 0.1, {.x = 149, .y = 411, .delay = 0.8, .then = [&front] { pusti_dina(front); }});
+  move_button(front, "how", 0.1,
+              {.x = 149, .y = 411, .delay = 0.8, .then = [&front] { pusti_dina(front); }});
 }
 
 void menu_odid(FrontEnd& front) {
@@ -81,8 +83,9 @@ void levelky_prid(FrontEnd& front) {
   front.clip("levelky_mc").set_position({0, 0});
   if (stored(front, store_key::kHudba) == 1 && session.menucko == 1) fade_to_level_tune(front);
   front.clip("skorko").set_x(400);
-  move_button(front, "back", 0.1,
-              {.x = 73, .y = 47, .ease = Ease::kElasticOut, .then = [&front] { spusti_listenery2(front); }});
+  move_button(front, "back", 0.1, {.x = 73, .y = 47, .ease = Ease::kElasticOut, .then = [&front] {
+                                     spusti_listenery2(front);
+                                   }});
   if (session.levelka < kFirstLevelWithReset) return;
   front.clip("reset1").set_position({170, 47});
   front.tweens().to(front.clip("reset_nev"), 0.1, {.x = 170, .y = 47, .ease = Ease::kElasticOut});

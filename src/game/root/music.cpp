@@ -53,7 +53,8 @@ void spustac_melodia1(FrontEnd& front) {
 
 void fade_to_level_tune(FrontEnd& front) {
   const std::string key = "fade" + std::to_string(++front.fades_started);
-  front.stage().on(platform::event::kEnterFrame, key, [&front] { updateChannel(front.game.audio); });
+  front.stage().on(platform::event::kEnterFrame, key,
+                   [&front] { updateChannel(front.game.audio); });
   front.tweens().wait(5, [&front, key] {
     front.stage().off(platform::event::kEnterFrame, key);
     stopSound(front);

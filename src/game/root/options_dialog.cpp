@@ -27,7 +27,8 @@ bool in_level(const FrontEnd& front) { return front.game.root.scene() == kGameSc
 void show_settings(FrontEnd& front) {
   Clip& dialog = *front.options_menu;
   for (const auto& [name, quality] : kQualities) {
-    dialog.get(name).goto_and_stop(front.game.so9.get_text(store_key::kKvalita) == name ? kChosen : kOff);
+    dialog.get(name).goto_and_stop(front.game.so9.get_text(store_key::kKvalita) == name ? kChosen
+                                                                                        : kOff);
   }
   dialog.get("music").goto_and_stop(stored(front, store_key::kHudba) == 1 ? kOn : kOff);
   dialog.get("sound_effects").goto_and_stop(stored(front, store_key::kEfekty) == 1 ? kOn : kOff);
@@ -81,9 +82,9 @@ void main_menu_click(FrontEnd& front) {
 void restart_click(FrontEnd& front) { rest_click2(front.game); }
 
 constexpr std::pair<std::string_view, void (*)(FrontEnd&)> kButtons[] = {
-    {"close1", close1_click},     {"sound_effects", sound_effects_click},
-    {"music", music_click},       {"low", quality_click<0>},
-    {"middle", quality_click<1>}, {"high", quality_click<2>},
+    {"close1", close1_click},       {"sound_effects", sound_effects_click},
+    {"music", music_click},         {"low", quality_click<0>},
+    {"middle", quality_click<1>},   {"high", quality_click<2>},
     {"main_menu", main_menu_click}, {"choose", exituj}};
 
 }  // namespace

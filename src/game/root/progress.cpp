@@ -25,7 +25,9 @@ void open_progress(FrontEnd& front) {
   so9.flush();
 }
 
-int stored(const FrontEnd& front, std::string_view key) { return front.game.so9.get_int(key).value_or(0); }
+int stored(const FrontEnd& front, std::string_view key) {
+  return front.game.so9.get_int(key).value_or(0);
+}
 
 void sum_records(FrontEnd& front) {
   // In reals, which no edited store can overflow.

@@ -30,7 +30,8 @@ void yes_nev_click(FrontEnd& front) {
   Session& session = front.game.session;
   session.levelka = 1;
   session.sekunda = session.minuta = 0;
-  for (int level = 2; level <= kLevelSlots; ++level) level_button(front, level).get("skrt").set_visible(true);
+  for (int level = 2; level <= kLevelSlots; ++level)
+    level_button(front, level).get("skrt").set_visible(true);
   front.otazka->remove_from_parent();
   nastav_hviezdy(front);
   zrus_listenery2(front);

@@ -20,8 +20,10 @@ void zapis_skore(FrontEnd& front) {
   const int score = game.session.sekunda;
   if (level >= 1 && level <= kLevelSlots) {
     const int best = stored(front, store_key::skore(level));
-    if (best == 0 && (level == 4 || level == 8)) game.hud.text_bonus->set_text(fmt::format("SCORE: {}", score));
-    if (best != 0 && best < score) game.hud.text_bonus->set_text(fmt::format("SCORE: {}\nnew record!", score));
+    if (best == 0 && (level == 4 || level == 8))
+      game.hud.text_bonus->set_text(fmt::format("SCORE: {}", score));
+    if (best != 0 && best < score)
+      game.hud.text_bonus->set_text(fmt::format("SCORE: {}\nnew record!", score));
     if (best < score) game.so9.set_int(store_key::skore(level), score);
     if (stored(front, store_key::hviezdy(level)) < game.counters.pocet_hviezd) {
       game.so9.set_int(store_key::hviezdy(level), game.counters.pocet_hviezd);
@@ -50,8 +52,11 @@ void animacia_hviezdy(FrontEnd& front) {
     if (counters.pocet_hviezd < k) continue;
     if (collected[k - 1]) front.tweens().to(*collected[k - 1], 0.1, {.y = -200});
     front.tweens().to(star, 0.1,
-                      {.x = home.position.x, .y = home.position.y, .rotation = home.rotation,
-                       .delay = 0.2 * k, .then = [&front] { rachot3(front); }});
+                      {.x = home.position.x,
+                       .y = home.position.y,
+                       .rotation = home.rotation,
+                       .delay = 0.2 * k,
+                       .then = [&front] { rachot3(front); }});
   }
 }
 
@@ -104,7 +109,8 @@ void bonus_pocitaj(FrontEnd& front) {
 
 void zapni_listenery_well_done(FrontEnd& front) {
   Clip& panel = *front.game.hud.well_done;
-  front.on_click(panel.get("restart_nevid"), "rest_click", [](FrontEnd& on) { rest_click2(on.game); });
+  front.on_click(panel.get("restart_nevid"), "rest_click",
+                 [](FrontEnd& on) { rest_click2(on.game); });
   front.on_click(panel.get("well_done_nevid"), kContinueListener, well_done_click2);
 }
 

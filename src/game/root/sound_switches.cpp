@@ -9,9 +9,9 @@ constexpr int kIconOn = 1;
 constexpr int kIconOff = 2;
 
 constexpr SoundChannel Audio::*kEffectChannels[] = {
-    &Audio::truck_speed_ch, &Audio::truck_idle_ch,  &Audio::truck_bang1_ch, &Audio::truck_bang2_ch,
-    &Audio::mina_vybuch_ch, &Audio::truck_hit_ch,   &Audio::auto_crash1_ch, &Audio::auto_crash2_ch,
-    &Audio::auto_crash3_ch, &Audio::fire_ch,        &Audio::zvuk_ch};
+    &Audio::truck_speed_ch, &Audio::truck_idle_ch, &Audio::truck_bang1_ch, &Audio::truck_bang2_ch,
+    &Audio::mina_vybuch_ch, &Audio::truck_hit_ch,  &Audio::auto_crash1_ch, &Audio::auto_crash2_ch,
+    &Audio::auto_crash3_ch, &Audio::fire_ch,       &Audio::zvuk_ch};
 
 SoundTransform save_switch(FrontEnd& front, std::string_view icon, std::string_view key, bool on) {
   front.clip(icon).goto_and_stop(on ? kIconOn : kIconOff);
@@ -39,7 +39,9 @@ void switch_music(FrontEnd& front, bool on) {
   audio.melodia2_ch.set_transform(audio.transform1);
 }
 
-void prepni_efekty(FrontEnd& front) { switch_effects(front, front.clip("efekty5").frame() == kIconOff); }
+void prepni_efekty(FrontEnd& front) {
+  switch_effects(front, front.clip("efekty5").frame() == kIconOff);
+}
 
 void prepni_hudbu(FrontEnd& front) {
   const bool on = front.clip("hudba5").frame() == kIconOff;

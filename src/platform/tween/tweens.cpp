@@ -107,6 +107,14 @@ void Tweens::wait(double seconds, std::function<void()> action, const void* owne
 
 void Tweens::kill(const DisplayObject& target) { kill_owned_by(&target); }
 
+void Tweens::kill_within(const DisplayObject& target) {
+  for (const auto& tween : tweens_) {
+    const DisplayObject* object = tween->object ? tween->object->lock().get() : nullptr;
+    while (object && object != &target) object = object->parent();
+    if (object) tween->over = true;
+  }
+}
+
 void Tweens::kill_owned_by(const void* value_or_owner) {
   for (const auto& tween : tweens_) {
     if (tween->owner == value_or_owner) tween->over = true;

@@ -59,6 +59,8 @@ class Tweens {
 
   /// Drops the target's moves, running or delayed, where they are and without their end actions.
   void kill(const DisplayObject& target);
+  /// The same for the target and everything in it.
+  void kill_within(const DisplayObject& target);
   void kill_owned_by(const void* value_or_owner);
   bool moving(const DisplayObject& target) const;
 
