@@ -36,7 +36,6 @@ Hud Hud::placed_on(const Clip& root) {
           .hudba5_nev = clip("hudba5_nev"),
           .ovladanie = clip("ovladanie"),
           .day = clip("day"),
-          .tien = clip("tien"),
           .helper = clip("helper"),
           .failed = clip("failed"),
           .re = clip("re")};

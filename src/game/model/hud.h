@@ -28,7 +28,6 @@ struct Hud {
   ClipPtr efekty5, hudba5, efekty5_nev, hudba5_nev;  ///< Effects and music icons, and tap areas.
   ClipPtr ovladanie;                                 ///< The sticks.
   ClipPtr day;                                       ///< The title.
-  ClipPtr tien;                                      ///< The curtain.
   ClipPtr helper;                                    ///< The hint overlay.
   ClipPtr failed, re;                                ///< The failed screen and its buttons.
   ClipPtr well_done;  ///< Made by the level start; off the stage until the win.

@@ -1,0 +1,67 @@
+#include "game/level/finishing_pass.h"
+
+#include <algorithm>
+
+#include "game/level/effects.h"
+
+namespace game {
+namespace {
+
+using namespace scene;
+
+constexpr int kFireParticles = 20;
+constexpr Vec2 kParkingSpot{-900, -900};
+
+constexpr int kWithStoreys[] = {kDepartmentStore, kCarPark, kBuildingSite, kDepot, kObservatory};
+constexpr int kWithBoss[] = {kCoastRoad, kAirfield, kOldTown};
+
+struct Fuel {
+  int scene_frame;
+  int amount;
+};
+constexpr Fuel kStartingFuel[] = {{kRingRoad, 1000}, {kAirfield, 1500}, {kRooftops, 1500}};
+
+// Bottom first.
+constexpr std::string_view kHudOrder[] = {
+    "rest1",  "text_level",  "text_time",  "text_bonus", "ciara",     "ciara_boss",
+    "horbar", "destroyed",   "eaten",      "efekty5",    "hudba5",    "efekty5_nev",
+    "hudba5_nev", "day", "ovladanie", "menu1", "tien"};
+
+void apply_scene_rules(Game& game) {
+  const int frame = game.scene_frame();
+  if (std::ranges::count(kWithStoreys, frame) > 0) game.level.poschodova_levelka = true;
+  if (std::ranges::count(kWithBoss, frame) > 0) game.level.boss_level = true;
+  if (frame == game.session.level1_frame) game.hud.horbar->get("hold").set_visible(true);
+  for (const Fuel& fuel : kStartingFuel) {
+    if (fuel.scene_frame != frame) continue;
+    game.fire.horenie_pocet = game.fire.horenie_pocet_povodne = fuel.amount;
+    game.hud.horbar->set_visible(true);
+  }
+}
+
+void finish_hud(Game& game) {
+  for (const std::string_view name : kHudOrder) {
+    if (auto* child = game.root.find_object(name)) game.root.add_child(*child);
+  }
+  write_destroyed(game);
+  write_eaten(game);
+  // A new player is shown the counter with the first bite.
+  if (game.so9.get_int(store_key::kLevelik) == 1) game.hud.eaten->set_visible(false);
+  game.hud.rest1->set_visible(true);
+  game.hud.text_level->set_text("DAY  " + std::to_string(game.session.levelka));
+}
+
+}  // namespace
+
+void nakresli(Game& game) {
+  for (int i = 0; i < kFireParticles; ++i) fire(game, kParkingSpot, 1, 1, 0);
+  game.so9.set_int(store_key::kLevelikPosledny, game.session.levelka);
+  game.so9.flush();
+  // The display's own first scripts hide parts of it, and must not undo what follows.
+  game.runtime.library.playhead().run_scripts();
+  apply_scene_rules(game);
+  finish_hud(game);
+  game.camera.mierka = 16;
+}
+
+}  // namespace game
