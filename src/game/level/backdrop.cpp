@@ -23,9 +23,8 @@ void place_backdrop(Game& game, std::string_view clip_class, const std::vector<D
   const ClipPtr backdrop = game.runtime.library.make(clip_class);
   backdrop->name = "poz2";
   game.root.add_child_at(*backdrop, 0);
-  backdrop->on(platform::event::kEnterFrame, "drift", [&game, &clip = *backdrop, drifts] {
-    drift_layers(clip, drifts, game.camera);
-  });
+  backdrop->on(platform::event::kEnterFrame, "drift",
+               [&game, &clip = *backdrop, drifts] { drift_layers(clip, drifts, game.camera); });
 }
 
 }  // namespace game

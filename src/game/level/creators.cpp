@@ -59,7 +59,8 @@ BodyPtr add_box(Game& game, const BodyClipPtr& clip, const Place& place, const M
 
 void add_wedge(Game& game, const BodyClipPtr& clip, const Place& place, double tip_x) {
   const Vec2 half = place.half;
-  add_stretched(game, clip, place)->add_polygon({{tip_x, -half.y}, half, {-half.x, half.y}}, kWedge);
+  add_stretched(game, clip, place)
+      ->add_polygon({{tip_x, -half.y}, half, {-half.x, half.y}}, kWedge);
 }
 
 Place upright_circle(const Place& place) { return {place.at, {place.half.x, place.half.x}}; }
@@ -163,7 +164,8 @@ void voda(Game& game, const Place& place) {
 }
 
 void trojuholnik(Game& game, const Place& place, int frame) {
-  add_wedge(game, make_record(game, "trojuholnik_exp", "trojuholnik", std::max(frame, 1)), place, 0);
+  add_wedge(game, make_record(game, "trojuholnik_exp", "trojuholnik", std::max(frame, 1)), place,
+            0);
 }
 
 void trojuholnik_lavy(Game& game, const Place& place, int frame) {

@@ -23,9 +23,9 @@ constexpr Fuel kStartingFuel[] = {{kRingRoad, 1000}, {kAirfield, 1500}, {kRoofto
 
 // Bottom first.
 constexpr std::string_view kHudOrder[] = {
-    "rest1",  "text_level",  "text_time",  "text_bonus", "ciara",     "ciara_boss",
-    "horbar", "destroyed",   "eaten",      "efekty5",    "hudba5",    "efekty5_nev",
-    "hudba5_nev", "day", "ovladanie", "menu1", "tien"};
+    "rest1",      "text_level", "text_time", "text_bonus", "ciara",  "ciara_boss",
+    "horbar",     "destroyed",  "eaten",     "efekty5",    "hudba5", "efekty5_nev",
+    "hudba5_nev", "day",        "ovladanie", "menu1",      "tien"};
 
 void apply_scene_rules(Game& game) {
   const int frame = game.scene_frame();
@@ -57,8 +57,6 @@ void nakresli(Game& game) {
   for (int i = 0; i < kFireParticles; ++i) fire(game, kParkingSpot, 1, 1, 0);
   game.so9.set_int(store_key::kLevelikPosledny, game.session.levelka);
   game.so9.flush();
-  // The display's own first scripts hide parts of it, and must not undo what follows.
-  game.runtime.library.playhead().run_scripts();
   apply_scene_rules(game);
   finish_hud(game);
   game.camera.mierka = 16;

@@ -46,9 +46,11 @@ JointDef read_flags(std::string_view name, const Units& units) {
 
 std::vector<ShapePtr> shapes_near(const World& world, Vec2 point, double reach) {
   const Vec2 corner{reach, reach};
-  std::vector<ShapePtr> shapes = world.query(platform::Rect::between(point - corner, point + corner));
+  std::vector<ShapePtr> shapes =
+      world.query(platform::Rect::between(point - corner, point + corner));
   // The terrain can't be joined: it is the ground's own.
-  std::erase_if(shapes, [&](const ShapePtr& shape) { return &shape->body() == world.ground().get(); });
+  std::erase_if(shapes,
+                [&](const ShapePtr& shape) { return &shape->body() == world.ground().get(); });
   if (shapes.size() > kMostShapes) shapes.resize(kMostShapes);
   return shapes;
 }

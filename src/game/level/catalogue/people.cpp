@@ -14,8 +14,8 @@ constexpr std::size_t kLooksLength = 15;
 constexpr std::size_t kTorsoAt = 14;
 constexpr std::size_t kLabelAt = 25;
 
-constexpr std::string_view kCivilianParts[] = {"head",          "upperArm_front", "lowerArm_front",
-                                               "hand_front",    "upperArm_back",  "lowerArm_back",
+constexpr std::string_view kCivilianParts[] = {"head",       "upperArm_front", "lowerArm_front",
+                                               "hand_front", "upperArm_back",  "lowerArm_back",
                                                "hand_back"};
 constexpr std::string_view kOfficerParts[] = {"torso.rameno1", "torso.rameno2", "torso.hlava"};
 
@@ -72,17 +72,12 @@ int uniform_of(Draft& draft) {
   platform::Random& random = draft.game.runtime.random;
   if (draft.has("lietanie")) return 27;
   switch (const int asked = digit_field(draft.key, kTorsoAt, 2)) {
-    case 20:
-      return 20 + random.below(3);
-    case 23:
-      return 23 + random.below(2);
-    case 24:
-      return draft.on_scene(scene::kRingRoad) ? 24 : 20;
+    case 20: return 20 + random.below(3);
+    case 23: return 23 + random.below(2);
+    case 24: return draft.on_scene(scene::kRingRoad) ? 24 : 20;
     case 25:
-    case 26:
-      return asked;
-    default:
-      return 20;
+    case 26: return asked;
+    default: return 20;
   }
 }
 

@@ -71,7 +71,9 @@ void rocket(Draft& draft) {
   if (draft.def.angle > 2) draft.clip->get("mc").goto_and_play("opak");
 }
 
-void blood(Draft& draft) { draft.clip->get("mc").goto_and_play(draft.game.runtime.random.below(12)); }
+void blood(Draft& draft) {
+  draft.clip->get("mc").goto_and_play(draft.game.runtime.random.below(12));
+}
 
 void like_the_player(Draft& draft) {
   const BodyPtr& cart = draft.game.dinosaur.cart;
