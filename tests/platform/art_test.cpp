@@ -17,12 +17,14 @@ TEST(Art, AShapeIsDrawnInItsOwnCoordinatesAndPalette) {
       <style>.paint { fill: #00f } .red .paint { fill: #f00 }</style>
       <defs><rect id="door" x="-900" y="-300" width="1200" height="200" class="paint"/></defs>
       <g id="car"><use href="#door"/></g>
+      <g id="ghost" opacity="0.5"><use href="#door"/></g>
     </svg>)svg");
   write_file_atomically(folder.path() / "torn.svg", "<svg><g id='a'>");
   ArtStore store(folder.path());
   EXPECT_EQ(store.get("car#car").bounds(), (Rect{-900, -300, 1200, 200}));
   EXPECT_EQ(store.get("car#car").rasterise(0.1).picture.at(10, 10), 0xff0000ff);
   EXPECT_EQ(store.get("car#car@red").rasterise(0.1).picture.at(10, 10), 0xffff0000);
+  EXPECT_EQ(store.get("car#ghost").rasterise(0.1).picture.at(10, 10), 0x80000080);
   for (const char* bad : {"car", "car#boat", "boat#car", "torn#a", "../car#car"}) {
     EXPECT_THROW(store.get(bad), Error) << bad;
   }

@@ -16,7 +16,10 @@ namespace {
 
 // Hit tests read a coarse picture of this many pixels along the longer side.
 constexpr double kMaskSide = 64;
-constexpr RsvgRectangle kViewport{0, 0, 100, 100};
+// Any view will do for measuring, as ink counts outside it too.
+constexpr Rect kMeasuringView{0, 0, 100, 100};
+
+RsvgRectangle viewport_of(const Rect& view) { return {view.x, view.y, view.width, view.height}; }
 
 class SvgShape final : public Art {
  public:
@@ -43,14 +46,19 @@ class SvgShape final : public Art {
 
   Raster rasterise(double scale) const override {
     return rasterise_box(bounds(), scale, [this](cairo_t* canvas) {
-      rsvg_handle_render_document(load().get(), canvas, &kViewport, nullptr);
+      // What has an opacity, a mask or a filter is drawn only inside the view: that is the canvas.
+      double left = 0, top = 0, right = 0, bottom = 0;
+      cairo_clip_extents(canvas, &left, &top, &right, &bottom);
+      const Rect view = Rect::between({left, top}, {right, bottom});
+      const RsvgRectangle viewport = viewport_of(view);
+      rsvg_handle_render_document(load(view).get(), canvas, &viewport, nullptr);
     });
   }
 
  private:
   // Loaded anew for each use: a handle is large, and a shape is drawn only once or twice.
-  Owned<RsvgHandle, g_object_unref> load() const {
-    const std::string document = file_.document_of(id_, classes_);
+  Owned<RsvgHandle, g_object_unref> load(const Rect& view) const {
+    const std::string document = file_.document_of(id_, classes_, view);
     GError* failure = nullptr;
     Owned<RsvgHandle, g_object_unref> handle(rsvg_handle_new_from_data(
         reinterpret_cast<const guint8*>(document.data()), document.size(), &failure));
@@ -61,7 +69,9 @@ class SvgShape final : public Art {
 
   Rect measure() const {
     RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(load().get(), nullptr, &kViewport, &ink, nullptr, nullptr);
+    const RsvgRectangle viewport = viewport_of(kMeasuringView);
+    rsvg_handle_get_geometry_for_layer(load(kMeasuringView).get(), nullptr, &viewport, &ink,
+                                       nullptr, nullptr);
     return {ink.x, ink.y, ink.width, ink.height};
   }
 

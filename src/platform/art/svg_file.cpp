@@ -49,7 +49,8 @@ void SvgFile::index(pugi::xml_node parent, int depth) {
   }
 }
 
-std::string SvgFile::document_of(std::string_view id, const std::string& classes) const {
+std::string SvgFile::document_of(std::string_view id, const std::string& classes,
+                                 const Rect& view_box) const {
   std::string definitions = style_;
   std::set<std::string> wanted{std::string(id)};
   add_references(style_, wanted);
@@ -71,8 +72,10 @@ std::string SvgFile::document_of(std::string_view id, const std::string& classes
   }
   return fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(overflow="visible" class="{}"{}><defs>{}</defs><use xlink:href="#{}"/></svg>)",
-      classes, attributes, definitions, id);
+      R"(viewBox="{} {} {} {}" overflow="visible" class="{}"{}>)"
+      R"(<defs>{}</defs><use xlink:href="#{}"/></svg>)",
+      view_box.x, view_box.y, view_box.width, view_box.height, classes, attributes, definitions,
+      id);
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/geometry.h"
+
 namespace platform {
 
 /// One parsed SVG file, from which single shapes are cut.
@@ -16,8 +18,9 @@ class SvgFile {
 
   bool has(std::string_view id) const { return elements_.contains(id); }
   /// An SVG document of only this shape and what it refers to, so that drawing it costs the same
-  /// however large the file is. `classes` go on the root element.
-  std::string document_of(std::string_view id, const std::string& classes) const;
+  /// however large the file is. `classes` and `view_box` go on the root element.
+  std::string document_of(std::string_view id, const std::string& classes,
+                          const Rect& view_box) const;
 
  private:
   void index(pugi::xml_node parent, int depth);
