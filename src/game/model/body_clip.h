@@ -16,6 +16,9 @@ using platform::Clip;
 using platform::ClipPtr;
 using platform::Vec2;
 
+/// An impact that is still to be voiced: a thud with dust, a blow to the dinosaur, a splash.
+enum class Buch { nebuch, buch, buch2, voda };
+
 /// A body's record: the clip that shows it, and all that the game knows about it. The body owns
 /// it. A field is optional only where being absent differs from false or 0.
 struct BodyClip : Clip {
@@ -34,6 +37,8 @@ struct BodyClip : Clip {
   double zivot = 0;                ///< Life, up to 100.
   double mierka = 0;               ///< A zone's zoom; on the player, that of the zone it is in.
   double rychlost = 0;             ///< Walking or driving speed.
+  Buch buch = Buch::nebuch;
+  Vec2 prach;  ///< Where that impact was.
 
   // --- The dinosaur and its probes.
   double roar = 0;             ///< Charge of the great roar.
@@ -50,6 +55,9 @@ struct BodyClip : Clip {
   bool zdvihni = false;                 ///< The foot has met something low.
   bool ham = false;                     ///< The mouth may bite now.
   bool smrt = false;                    ///< Deadly: a landing foot, a thrown item.
+  bool trp = false;  ///< Was hurt in the last step.
+  bool poloha_schodov_urcena = false;  ///< A place to stand on stairs has been saved.
+  int pocitadlo_huba = 0;  ///< Frames that the jaw has rested under a held stick.
 
   // --- People, sheep and officers.
   bool statickost = false;        ///< Stands still until freed.
@@ -129,6 +137,14 @@ struct BodyClip : Clip {
   bool jesensor = false;    ///< A flung wheel, which stays.
   int vzd = 0;              ///< Opens a barrier (metres away) or a catch (people eaten).
   int poradove_cislo = 0;   ///< A fire particle's place in the pool.
+  bool aktivne = false;  ///< A fire particle in flight,
+  double rychlost_x = 0;  ///< and the dinosaur's speed as it left.
+  bool ohen_animacia1 = false;  ///< A wreck's flames have begun to grow.
+  bool ohen_animacia2 = false;
+  bool odhodenie = false;  ///< A star that has been knocked loose.
+  bool zapnuty = false;  ///< A trapdoor that bears the dinosaur.
+  bool spusti = false;  ///< An achievement zone that it has entered.
+  bool spusti_padanie_zeriavu = false;  ///< The crane has been set falling.
 
   // --- Descriptions that no rule depends on.
   std::string_view pohyblivost;  ///< "pohyb" (moving) or "nepohyb".

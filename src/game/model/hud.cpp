@@ -55,7 +55,7 @@ void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {
   efekty5.goto_and_stop(game.audio.transform2.volume == 1 ? 1 : 2);
 }
 
-void show_hint(Game& game, std::initializer_list<std::string_view> children) {
+void show_hint(Game& game, std::initializer_list<std::string_view> children, double seconds) {
   Clip& helper = *game.hud.helper;
   for (const std::string_view hint : kHints) helper.get(hint).set_visible(false);
   for (const std::string_view hint : children) helper.get(hint).set_visible(true);
@@ -66,7 +66,7 @@ void show_hint(Game& game, std::initializer_list<std::string_view> children) {
   // An earlier hint's fade would cut this one short.
   game.runtime.tweens.kill(helper);
   game.runtime.tweens.to(helper, 0.5, {.scale = 1});
-  game.runtime.tweens.to(helper, 2, {.fade = 0, .delay = 4});
+  game.runtime.tweens.to(helper, 2, {.fade = 0, .delay = seconds});
 }
 
 void show_way_to_goal(Game& game) {

@@ -44,7 +44,7 @@ void write_destroyed(Game& game);
 void show_sound_icons(Game& game, platform::Clip& efekty5, platform::Clip& hudba5);
 
 /// Pops the hint overlay up with only these children showing, and fades it out after a while.
-void show_hint(Game& game, std::initializer_list<std::string_view> children);
+void show_hint(Game& game, std::initializer_list<std::string_view> children, double seconds = 4);
 /// The hint "go", with its arrow toward the goal. The caller adds the sound.
 void show_way_to_goal(Game& game);
 
