@@ -55,9 +55,9 @@ struct BodyClip : Clip {
   bool zdvihni = false;                 ///< The foot has met something low.
   bool ham = false;                     ///< The mouth may bite now.
   bool smrt = false;                    ///< Deadly: a landing foot, a thrown item.
-  bool trp = false;  ///< Was hurt in the last step.
-  bool poloha_schodov_urcena = false;  ///< A place to stand on stairs has been saved.
-  int pocitadlo_huba = 0;  ///< Frames that the jaw has rested under a held stick.
+  bool trp = false;                     ///< Was hurt in the last step.
+  bool poloha_schodov_urcena = false;   ///< A place to stand on stairs has been saved.
+  int pocitadlo_huba = 0;               ///< Frames that the jaw has rested under a held stick.
 
   // --- People, sheep and officers.
   bool statickost = false;        ///< Stands still until freed.
@@ -127,23 +127,23 @@ struct BodyClip : Clip {
   bool raketa = false;           ///< A rocket.
 
   // --- Scenery and effects.
-  bool kocka = false;       ///< Made from a box marker.
-  bool sklo = false;        ///< Glass.
-  bool most = false;        ///< A bridge part that turns inert once tilted.
-  bool zeriav = false;      ///< A crane part.
-  int typ_zeriavu = 0;      ///< Which one, 1 to 4.
-  double povodny_uhol = 0;  ///< The angle it was made at.
-  bool pneumatika = false;  ///< A wheel, gone once no joint holds it.
-  bool jesensor = false;    ///< A flung wheel, which stays.
-  int vzd = 0;              ///< Opens a barrier (metres away) or a catch (people eaten).
-  int poradove_cislo = 0;   ///< A fire particle's place in the pool.
-  bool aktivne = false;  ///< A fire particle in flight,
-  double rychlost_x = 0;  ///< and the dinosaur's speed as it left.
+  bool kocka = false;           ///< Made from a box marker.
+  bool sklo = false;            ///< Glass.
+  bool most = false;            ///< A bridge part that turns inert once tilted.
+  bool zeriav = false;          ///< A crane part.
+  int typ_zeriavu = 0;          ///< Which one, 1 to 4.
+  double povodny_uhol = 0;      ///< The angle it was made at.
+  bool pneumatika = false;      ///< A wheel, gone once no joint holds it.
+  bool jesensor = false;        ///< A flung wheel, which stays.
+  int vzd = 0;                  ///< Opens a barrier (metres away) or a catch (people eaten).
+  int poradove_cislo = 0;       ///< A fire particle's place in the pool.
+  bool aktivne = false;         ///< A fire particle in flight,
+  double rychlost_x = 0;        ///< and the dinosaur's speed as it left.
   bool ohen_animacia1 = false;  ///< A wreck's flames have begun to grow.
   bool ohen_animacia2 = false;
-  bool odhodenie = false;  ///< A star that has been knocked loose.
-  bool zapnuty = false;  ///< A trapdoor that bears the dinosaur.
-  bool spusti = false;  ///< An achievement zone that it has entered.
+  bool odhodenie = false;               ///< A star that has been knocked loose.
+  bool zapnuty = false;                 ///< A trapdoor that bears the dinosaur.
+  bool spusti = false;                  ///< An achievement zone that it has entered.
   bool spusti_padanie_zeriavu = false;  ///< The crane has been set falling.
 
   // --- Descriptions that no rule depends on.

@@ -32,7 +32,7 @@ struct Level {
   bool auto_fbi_znicit = false;     ///< The FBI bus is to be wrecked.
   bool restart_vybehnuty = false;   ///< The failed screen is up.
   bool well_done_vybehlo = false;   ///< Won.
-  bool ukazovanie_spat = false;  ///< The hint to turn back has been shown.
+  bool ukazovanie_spat = false;     ///< The hint to turn back has been shown.
   int postup = 0;                   ///< The buttons answer hovering while this is 0.
   double napatie_retaz = 1000;      ///< The force that breaks a joint of strength 100.
   double napatie_max = 15000 * 99;  ///< The force that breaks any joint with a record.
@@ -99,15 +99,14 @@ struct Dinosaur {
   int smer = 1;                      ///< Counts toward the side it looks at.
   /// Last frame's speed: in all, across (unsigned), down, and down the frame before.
   double rychlost = 0, rychlostx = 0, rychlosty = 0, rychlosty_stara = 0;
-  Vec2 pozicia_zaloha;  ///< Where it last stood on stairs,
+  Vec2 pozicia_zaloha;     ///< Where it last stood on stairs,
   double uhol_zaloha = 0;  ///< and at what angle.
 };
 
 struct Jaw {
-  double x1_dino = 0, y1_dino = 0;  ///< The neck, on the screen.
-  double beta = 0;  ///< The aim, in radians from straight up.
-  int beta_stupne = 0;  ///< The head frame being worked out.
-  bool maso = false;  ///< What it holds is meat.
+  double x1_dino = 0, y1_dino = 0;            ///< The neck, on the screen.
+  double beta = 0;                            ///< The aim, in radians from straight up.
+  int beta_stupne = 0;                        ///< The head frame being worked out.
   int beta_zaloha = 0;                        ///< The head's angle a frame ago, in degrees.
   double noha1_x_dino = 0, noha1_y_dino = 0;  ///< The mouth, on the screen: what enemies aim at.
 };

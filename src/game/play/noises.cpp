@@ -1,6 +1,5 @@
 #include "game/play/noises.h"
 
-
 namespace game {
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/play/sticks.h"
 
-#include "game/play/bite.h"
+#include "game/play/dinosaur/bite.h"
 #include "game/play/failure.h"
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"

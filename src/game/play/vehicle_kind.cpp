@@ -1,6 +1,5 @@
 #include "game/play/vehicle_kind.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include "game/model/text.h"
 
@@ -17,8 +16,6 @@ int vehicle_kind(const BodyClip& vehicle) {
   const std::string_view name = vehicle.class_name();
   return name.starts_with("auto") ? digit_field(name, 4, 2) : 0;
 }
-
-std::string wreck_key(int kind) { return fmt::format("vrak{:02}", kind); }
 
 std::optional<int> frame_in_jaw(int kind, bool facing_left) {
   const int* found = std::ranges::find(kKindsInJaw, kind);

@@ -12,8 +12,6 @@ inline constexpr int kBusSectionKind = 21;
 
 /// 0 for what is no vehicle.
 int vehicle_kind(const BodyClip& vehicle);
-/// The catalogue key of its wreck.
-std::string wreck_key(int kind);
 
 /// The frame of the jaw's `auto` that shows a kind; nothing for those that don't fit in the jaw.
 std::optional<int> frame_in_jaw(int kind, bool facing_left);

@@ -1,5 +1,7 @@
 #include "game/play/dinosaur/bite.h"
 
+#include <fmt/core.h>
+
 #include "game/level/effects.h"
 #include "game/level/factory.h"
 #include "game/play/dinosaur/fire_breath.h"
@@ -70,7 +72,8 @@ void throw_wreck(Game& game, const Clip& jaw, int kind, Vec2 mouth) {
   hand_over.beta4 = faces_left(game) ? 2 * kPi - aim : aim;
   hand_over.vyplutie = true;
   if (held_flame(jaw)) hand_over.horenie = true;
-  const BodyPtr wreck = objekt(game, mouth, game.jaw.beta + 1.5 * kPi, wreck_key(kind));
+  const std::string key = fmt::format("vrak{:02}", kind);
+  const BodyPtr wreck = objekt(game, mouth, game.jaw.beta + 1.5 * kPi, key);
   if (wreck) record(wreck).smrt = true;
   hand_over.horenie = false;
 }

@@ -92,7 +92,8 @@ void turn_head(Game& game) {
   Jaw& jaw = game.jaw;
   // Looking down is stretched, so that a small move of the thumb reaches the ground.
   const int wanted = jaw.beta_stupne > 88 ? to_int(jaw.beta_stupne * 1.1) : jaw.beta_stupne;
-  hold_head(game, std::clamp(wanted, jaw.beta_zaloha - kFastestTurn, jaw.beta_zaloha + kFastestTurn));
+  hold_head(game,
+            std::clamp(wanted, jaw.beta_zaloha - kFastestTurn, jaw.beta_zaloha + kFastestTurn));
   jaw.beta_zaloha = jaw.beta_stupne;
 }
 

@@ -15,6 +15,8 @@ inline constexpr int kCatch = 25;
 inline constexpr int kGulp = 60;
 }  // namespace jaw_frame
 
+/// The frame of the jaw's `ovecka` that shows meat.
+inline constexpr int kMeatFrame = 3;
 /// The charge that sets off the great roar.
 inline constexpr double kFullRoar = 60;
 /// Where probes and fire particles wait while they are not in use.

@@ -1,0 +1,77 @@
+#include "game/play/contacts/footing.h"
+
+namespace game {
+namespace {
+
+/// A surface counts as ground up to a slope of 60 degrees.
+constexpr double kGroundNormalY = 0.5;
+/// Parting faster than this, the dinosaur has jumped off what it still touches.
+constexpr double kLeavingSpeed = 4;
+/// Feet no deeper than this in a ledge that they were passing through find a hold on it.
+constexpr double kStepUp = 0.4;
+
+constexpr int kFramesBetweenHurts = 12;
+constexpr double kSpikeDamage = 5;
+constexpr double kMotorbikeDamage = 4;
+
+bool underfoot(const Contact& contact) {
+  return contact.normal.y > kGroundNormalY && contact.approach_speed > -kLeavingSpeed;
+}
+
+}  // namespace
+
+bool Footing::bears(const Contact& contact) const {
+  const BodyClip* floor = find_record(contact.body_b());
+  if (!floor) return true;
+  const bool trapdoor = floor->meno == "schodovy_prepad";
+  if (!trapdoor && !floor->nedotykovy_objekt) return true;
+  if (game_.player().prepad > 0 || (trapdoor && !floor->zapnuty)) return false;
+  return underfoot(contact) && (!contact.passing || contact.depth < kStepUp);
+}
+
+void Footing::begin() {
+  BodyClip& player = game_.player();
+  player.dotyk = player.dotyk_skokana = player.dotyk_schody = false;
+  player.pocet_dotykov = player.pocet_dotykov_skokana = player.pocet_dotykov_schodov = 0;
+  player.mierka = 0;
+}
+
+void Footing::touch(const Contact& contact) {
+  if (contact.solid && underfoot(contact)) {
+    game_.player().dotyk = true;
+    ++game_.player().pocet_dotykov;
+  }
+  BodyClip* other = find_record(contact.body_b());
+  if (!other) return;
+  enter(*other);
+  if (other->meno == "mina") other->meno = "znicit_minu";
+  if (other->meno == "ostne") hurt(kSpikeDamage);
+  if (other->meno == "valec") hurt(kMotorbikeDamage);
+  if (other->zeriav) other->spusti_padanie_zeriavu = true;
+}
+
+void Footing::enter(BodyClip& zone) {
+  BodyClip& player = game_.player();
+  if (zone.meno == "skokan") {
+    player.dotyk_skokana = true;
+    ++player.pocet_dotykov_skokana;
+  } else if (zone.meno == "schody") {
+    player.dotyk_schody = true;
+    ++player.pocet_dotykov_schodov;
+  } else if (zone.meno == "achievement") {
+    zone.spusti = true;
+  } else if (zone.meno == "tycka_ciel") {
+    zone.meno = "next_level";
+  } else if (zone.mierka > 0) {
+    player.mierka = zone.mierka;
+  }
+}
+
+void Footing::hurt(double life) {
+  if (game_.counters.casovac < next_hurt_ || game_.level.well_done_vybehlo) return;
+  next_hurt_ = game_.counters.casovac + kFramesBetweenHurts;
+  game_.player().zivot -= life;
+  game_.player().trp = true;
+}
+
+}  // namespace game

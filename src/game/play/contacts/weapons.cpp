@@ -1,0 +1,134 @@
+#include "game/play/contacts/weapons.h"
+
+#include <algorithm>
+#include "game/play/burning.h"
+#include "game/play/vehicle_kind.h"
+
+namespace game {
+namespace {
+
+/// A throw slower than this is harmless.
+constexpr double kDeadlySpeed = 7;
+/// An enemy whose `ubytok` is below this is meant to be burnt, the others to be hit with things.
+/// The other weapon works too, so that neither an empty tank nor an empty street is the end.
+constexpr double kThrowUbytok = 1;
+constexpr double kThrowOnBurnable = 8;
+constexpr double kFireOnArmour = 0.06;
+constexpr int kBusPassengers = 4;
+
+bool is_person(const BodyClip& clip) { return clip.meno == "clovek" || clip.meno == "police"; }
+
+bool fits_in_jaw(const BodyClip& clip) {
+  if (is_person(clip) || clip.meno == "maso") return true;
+  return clip.meno == "auto" && clip.typ == "auto" && frame_in_jaw(vehicle_kind(clip), false);
+}
+
+/// The fleeing bus is taken apart by bites, from the back, and only then wrecked.
+bool shielded(const Game& game, const BodyClip& clip) {
+  const Counters& counters = game.counters;
+  if (vehicle_kind(clip) == kBusSectionKind) return true;
+  return clip.bus2 && counters.pocet_eaten < std::min(kBusPassengers, counters.pocet_ludi - 1);
+}
+
+void crush(const Game& game, BodyClip& clip) {
+  const bool vehicle = clip.meno == "auto" || clip.meno == "kamion";
+  if (vehicle && !clip.kamen.has_value() && !shielded(game, clip)) clip.meno = "auto_znicit";
+  if (clip.meno == "krabica") clip.meno = "krabica_znicit";
+  if (clip.meno == "spotrebic") clip.meno = "znicit";
+}
+
+void knock_over(BodyClip& clip) {
+  if (is_person(clip) && !clip.ovecka) clip.spadni = true;
+}
+
+/// A jet pack takes its damage through `spadnuty`.
+bool flies(const BodyClip& clip) { return clip.pilko && clip.meno == "police"; }
+
+}  // namespace
+
+void Weapons::touch(const platform::Contact& contact) {
+  const Dinosaur& dinosaur = game_.dinosaur;
+  const Body* weapon = &contact.body_a();
+  Body& target = contact.body_b();
+  if (&target == dinosaur.cart.get()) return;
+
+  BodyClip& clip = record(*weapon);
+  if (weapon == dinosaur.final_body_koleso3.get()) {
+    if (clip.ham) in_mouth_.push_back(target.shared_from_this());
+  } else if (weapon == dinosaur.final_body_koleso1.get() ||
+             weapon == dinosaur.final_body_koleso2.get()) {
+    stomp(clip, target);
+  } else if (clip.meno == "fire") {
+    if (!clip.aktivne || clip.get("mc").at_last_frame() || record(target).meno == "fire") return;
+    auto& [body, particles] = in_fire_[target.id()];
+    body = target.shared_from_this();
+    particles.insert(weapon->id());
+  } else if (clip.smrt) {
+    strike(contact);
+  }
+}
+
+void Weapons::end() {
+  bite();
+  scorch();
+  in_mouth_.clear();
+  in_fire_.clear();
+}
+
+void Weapons::stomp(BodyClip& foot, Body& target) {
+  if (foot.smrt) {
+    crush(game_, record(target));
+    knock_over(record(target));
+  } else if (!target.shapes().front()->is_sensor()) {
+    foot.zdvihni = true;
+  }
+}
+
+void Weapons::strike(const platform::Contact& contact) {
+  const Body& thrown = contact.body_a();
+  // By now the hit itself may have stopped it.
+  const double speed =
+      std::max(thrown.velocity().length(), contact.solid ? contact.approach_speed : 0);
+  if (speed < kDeadlySpeed || record(thrown).kamen == false) return;
+  if (!struck_.emplace(thrown.id(), contact.body_b().id()).second) return;
+
+  BodyClip& target = record(contact.body_b());
+  crush(game_, target);
+  knock_over(target);
+  if (is_person(target) && !target.ovecka) ++target.pocet_zasahov_kamenom;
+  if (flies(target)) target.spadnuty = true;
+  if (target.zeriav) target.spusti_padanie_zeriavu = true;
+  if (target.ubytok)
+    target.zivot -= *target.ubytok < kThrowUbytok ? kThrowOnBurnable : *target.ubytok;
+}
+
+void Weapons::bite() {
+  const Body& mouth = *game_.dinosaur.final_body_koleso3;
+  BodyPtr nearest;
+  for (const BodyPtr& body : in_mouth_) {
+    if (!fits_in_jaw(record(body))) continue;
+    if (!nearest || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth)) nearest = body;
+  }
+  if (nearest) {
+    record(nearest).meno = "clovek_znicit";
+    return;
+  }
+  for (const BodyPtr& body : in_mouth_) crush(game_, record(body));
+}
+
+void Weapons::scorch() {
+  for (const auto& [id, burning] : in_fire_) {
+    BodyClip& target = record(burning.first);
+    const int particles = static_cast<int>(burning.second.size());
+    if (target.ubytok) {
+      target.zivot -= particles * (*target.ubytok < kThrowUbytok ? *target.ubytok : kFireOnArmour);
+    }
+    if (flies(target)) {
+      target.spadnuty = true;
+    } else if (!shielded(game_, target)) {
+      ignite(target, particles);
+    }
+  }
+}
+
+}  // namespace game

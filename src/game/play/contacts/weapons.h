@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "game/model/game.h"
+
+namespace game {
+
+/// What the dinosaur's mouth, feet, throws and fire do to the bodies that they meet.
+class Weapons {
+ public:
+  explicit Weapons(Game& game) : game_(game) {}
+
+  /// Does nothing unless `a` is one of those four. Both bodies have records.
+  void touch(const platform::Contact& contact);
+  /// Picks the one body that the bite takes, and lets the fire work.
+  void end();
+
+ private:
+  void stomp(BodyClip& foot, Body& target);
+  void strike(const platform::Contact& contact);
+  void bite();
+  void scorch();
+
+  Game& game_;
+  /// What the biting mouth overlaps in this step.
+  std::vector<BodyPtr> in_mouth_;
+  /// The fire particles on each body in this step, all by their ids.
+  std::map<int, std::pair<BodyPtr, std::set<int>>> in_fire_;
+  /// The ids of each thrown body and what it has hit.
+  std::set<std::pair<int, int>> struck_;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/model/game.h"
+
+namespace game {
+
+/// One frame of a level: the dinosaur, every body, the camera, the drawing and one physics step.
+void on_enter_frame(Game& game);
+
+}  // namespace game

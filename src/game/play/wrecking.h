@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/model/game.h"
+
+/// Each leaves alone a body that is not marked for it.
+namespace game {
+
+/// Blows a vehicle up and leaves its wreck.
+void wreck_vehicle(Game& game, Body& body);
+void break_crate(Game& game, Body& body);
+
+}  // namespace game
