@@ -2,6 +2,7 @@
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "sheet/contact_sheet.h"
+#include "sheet/level_sheet.h"
 
 namespace {
 
@@ -28,21 +29,39 @@ void add_sheet_options(CLI::App& line, sheet::SheetOptions& options) {
   line.add_flag("--shapes", options.shapes, "Show body shapes, the origin and named points");
 }
 
+void add_level_options(CLI::App& line, sheet::LevelSheetOptions& options) {
+  line.add_option("--level", options.level, "Draw this day (3) or label (g11) in place of clips");
+  line.add_option("--region", options.region, "Only this part of it, in metres: x,y,width,height")
+      ->delimiter(',')
+      ->expected(4);
+  line.add_option("--after", options.after, "Play it for N frames first")
+      ->check(CLI::Range(0, 10000));
+  line.add_flag("--bare", options.bare, "Leave out its shapes, joints, names and ruler");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine line("tundrafox-sheet", "Draws clips to a PNG, for looking at content.");
+  app::CommandLine line("tundrafox-sheet",
+                        "Draws clips or a level to a PNG, for looking at content.");
   sheet::SheetOptions options;
   std::filesystem::path output = "sheet.png";
+  sheet::LevelSheetOptions level;
   add_sheet_options(line, options);
+  add_level_options(line, level);
   line.add_option("-o,--output", output, "The PNG to write (sheet.png)");
 
   return line.run(argc, argv, [&] {
     platform::Log log;
     const auto painter = platform::make_headless_painter();
-    platform::Runtime runtime(log, {.app_dir = line.app_dir, .data_dir = line.data_dir});
+    // Starting a level writes to the store, which must not be the player's.
+    platform::Runtime runtime(log, {.app_dir = line.app_dir, .data_dir = line.data_dir / "sheet"});
     runtime.painter = painter.get();
-    platform::write_file_atomically(output, draw_contact_sheet(runtime, options).encode_png());
+    const platform::Picture picture =
+        level.level.empty() ? draw_contact_sheet(runtime, options)
+                            : draw_level_sheet(runtime, level, options.scale,
+                                               platform::Colour::parse(options.background));
+    platform::write_file_atomically(output, picture.encode_png());
     return log.script_errors() > 0 ? 1 : 0;
   });
 }

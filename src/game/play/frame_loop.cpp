@@ -55,8 +55,9 @@ bool turns_with_body(const Game& game, const BodyClip& clip) {
   return !clip.nerotuj && clip.meno != "police" && &clip != &game.player();
 }
 
+}  // namespace
+
 void draw_bodies(Game& game) {
-  ++game.counters.poco;
   const Camera& camera = game.camera;
   for (const BodyPtr& body : game.the_world->bodies()) {
     BodyClip& clip = record(body);
@@ -66,8 +67,6 @@ void draw_bodies(Game& game) {
     if (turns_with_body(game, clip)) clip.set_rotation(platform::to_degrees(body->angle()));
   }
 }
-
-}  // namespace
 
 void on_enter_frame(Game& game) {
   if (!game.dinosaur.cart) return;
@@ -86,6 +85,7 @@ void on_enter_frame(Game& game) {
   stride(game);
   centruj(game);
   sample_speed(game.dinosaur);
+  ++game.counters.poco;
   draw_bodies(game);
   game.the_world->step(kTimeStep, kSolverIterations);
 }
