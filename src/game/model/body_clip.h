@@ -112,6 +112,17 @@ struct BodyClip : Clip {
   bool heli_vrak = false;           ///< A helicopter's wreck, its pilot still inside.
   bool heli_vrak2 = false;
 
+  bool rozbity = false;               ///< Crashed, or stopped for good.
+  bool nastartovane = false;          ///< The truck or police car has set off.
+  bool idle_zvuk = false;             ///< The motorbike's engine loop has been started,
+  bool zavrcanie = false;             ///< and it has revved up for this approach.
+  bool idle = false;                  ///< The fleeing bus's engine loop has been started,
+  bool zrychlovanie = false;          ///< and it has begun to flee.
+  bool raketa_vypustena = false;      ///< The jet has fired this pass's rocket.
+  int pocitadlo = 0;                  ///< Frames that a jet or hovering boss has flown.
+  bool pilko_vyliahnuty = false;      ///< The pilot has left the wreck.
+  bool vrak_vlaku_presubuty = false;  ///< The train's wreck has been moved to the back.
+
   // --- Bosses, guns and shots.
   bool transporter = false;
   bool tank = false;
@@ -122,6 +133,7 @@ struct BodyClip : Clip {
   std::optional<double> ubytok;  ///< Life lost to one hit; absent on what can't be hurt.
   double zivot_zaloha = 0;       ///< Life in the frame before.
   double povodne_y = 0;          ///< The height it was made at.
+  int last_burst_frame = 0;      ///< What the gun showed in the frame before.
   double sila = 0;               ///< A shot's power.
   bool tankovka = false;         ///< A heavy shot.
   bool raketa = false;           ///< A rocket.
@@ -133,6 +145,8 @@ struct BodyClip : Clip {
   bool zeriav = false;          ///< A crane part.
   int typ_zeriavu = 0;          ///< Which one, 1 to 4.
   double povodny_uhol = 0;      ///< The angle it was made at.
+  bool jointy_znicene = false;  ///< It has broken loose.
+  bool vytah_hore = false;      ///< The lift is up, or on its way up.
   bool pneumatika = false;      ///< A wheel, gone once no joint holds it.
   bool jesensor = false;        ///< A flung wheel, which stays.
   int vzd = 0;                  ///< Opens a barrier (metres away) or a catch (people eaten).

@@ -1,14 +1,19 @@
 #include "game/play/body_pass.h"
 
+#include "game/play/bosses/boss.h"
+#include "game/play/bosses/gun.h"
 #include "game/play/burning.h"
 #include "game/play/dinosaur/fire_breath.h"
 #include "game/play/dinosaur/life.h"
 #include "game/play/eating.h"
 #include "game/play/level_end.h"
+#include "game/play/machines/machines.h"
 #include "game/play/people/civilians.h"
 #include "game/play/people/officers.h"
 #include "game/play/stars.h"
 #include "game/play/upkeep.h"
+#include "game/play/vehicles/truck.h"
+#include "game/play/vehicles/vehicles.h"
 #include "game/play/wrecking.h"
 
 namespace game {
@@ -26,10 +31,16 @@ constexpr Behaviour kBehaviours[] = {
     follow_depth_markers,
     drop_fallen,
     tend_flames,
+    step_machine,
+    step_vehicle,
     step_civilian,
+    step_boss,
+    step_gun,
     step_officer,
     step_shot,
+    step_trigger,
     remove_marked,
+    step_dust,
     step_star,
     shatter_marked,
     blow_mine,
@@ -39,6 +50,7 @@ constexpr Behaviour kBehaviours[] = {
     remove_spent_effect,
     end_level,
     mirror_life,
+    step_trailer,
     burn,
 };
 // clang-format on

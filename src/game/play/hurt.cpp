@@ -1,5 +1,7 @@
 #include "game/play/hurt.h"
 
+#include "game/level/effects.h"
+
 namespace game {
 
 using platform::ColourEffect;
@@ -12,7 +14,7 @@ void blikni(Game& game, Clip& clip) {
   tweens.to(clip, 1, {.colour = ColourEffect{}, .delay = 0.3});
 }
 
-bool show_life(Game& game, BodyClip& enemy, Clip& lifebar) {
+bool show_life(Game& game, BodyClip& enemy, Clip& lifebar, double fade_seconds) {
   if (enemy.zivot == enemy.zivot_zaloha) return false;
   if (lifebar.visible() && lifebar.alpha() <= 0.5) return false;
   enemy.zivot_zaloha = enemy.zivot;
@@ -22,10 +24,30 @@ bool show_life(Game& game, BodyClip& enemy, Clip& lifebar) {
   tweens.kill(lifebar);
   lifebar.set_visible(true);
   lifebar.set_alpha(1);
-  tweens.to(lifebar, 1, {.fade = 0, .delay = 1});
+  tweens.to(lifebar, fade_seconds, {.fade = 0, .delay = fade_seconds});
   tweens.to(lifebar.get("bar"), 0.5, {.scale_x = share});
   game.hud.ciara_boss->get("mc.bar").set_scale_x(share);
   return true;
+}
+
+bool update_life_bar(Game& game, BodyClip& enemy, double fade_seconds) {
+  Clip& lifebar = enemy.get("lifebar");
+  lifebar.set_rotation(-enemy.rotation());
+  const bool shown = show_life(game, enemy, lifebar, fade_seconds);
+  enemy.zivot_zaloha = enemy.zivot;
+  // A last hit that the fading bar doesn't show must still empty the boss bar.
+  if (enemy.zivot <= 0) game.hud.ciara_boss->get("mc.bar").set_scale_x(0);
+  return shown;
+}
+
+void blink_boss(Game& game, BodyClip& enemy) {
+  blikni(game, *game.hud.ciara_boss);
+  blikni(game, enemy);
+}
+
+void reward_hit(Game& game, const Body& enemy) {
+  blink_boss(game, record(enemy));
+  if (game.counters.pocet_skore == 0) skore(game, enemy.position() - Vec2{0, 1}, 200);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/play/shooting.h"
 
+#include <utility>
+
 #include "game/level/factory.h"
 #include "game/play/people/figure.h"
 #include "game/play/screen.h"
@@ -23,7 +25,7 @@ constexpr Shot kShots[] = {{"strela01", Snd::vystrel01_snd},
 
 void vystrel(Game& game, const Body& shooter, int kind) {
   BodyClip& clip = record(shooter);
-  const bool mounted = clip.meno == "transporter" || clip.meno == "gulomet";
+  const bool mounted = !clip.police;
   if (game.level.well_done_vybehlo || (shooter.has_joints() && !mounted)) return;
 
   Clip& flare = (mounted ? clip.get("delo") : gun_of(clip.get("mc"))).get("zablesk");
@@ -39,6 +41,11 @@ void vystrel(Game& game, const Body& shooter, int kind) {
   if (shot.spread == 0) return;
   objekt(game, muzzle, angle - shot.spread, shot.key);
   objekt(game, muzzle, angle + shot.spread, shot.key);
+}
+
+bool bullet_due(BodyClip& shooter, const Clip& burst, int period) {
+  const int frame = burst.frame();
+  return std::exchange(shooter.last_burst_frame, frame) != frame && frame % period == 0;
 }
 
 }  // namespace game

@@ -55,4 +55,10 @@ void break_crate(Game& game, Body& body) {
   remove_body(body);
 }
 
+void replace_by_wreck(Game& game, Body& body, std::string_view wreck) {
+  record(body).meno = "znicit_zab";
+  objekt(game, body.position(), game.runtime.random.between(0, 0.25), wreck);
+  game.audio.truck_idle_ch.stop();
+}
+
 }  // namespace game

@@ -9,4 +9,7 @@ namespace game {
 void wreck_vehicle(Game& game, Body& body);
 void break_crate(Game& game, Body& body);
 
+/// Has a beaten chaser or boss removed, makes its wreck and stops its engine.
+void replace_by_wreck(Game& game, Body& body, std::string_view wreck);
+
 }  // namespace game

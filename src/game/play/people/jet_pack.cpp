@@ -1,6 +1,7 @@
 #include "game/play/people/jet_pack.h"
 
 #include "game/level/effects.h"
+#include "game/play/engine_sound.h"
 #include "game/play/hurt.h"
 
 namespace game {
@@ -14,11 +15,6 @@ void hold_height(const Person& flyer) {
     height = from_the_start ? y : flyer.game.dinosaur.cart->position().y - 10;
   }
   if (y > *height) flyer.body.apply_force({0, -120});
-}
-
-void sound_engine(Audio& audio, double distance) {
-  audio.transform3.volume = audio.transform2.volume * std::clamp((40 - distance) / 30, 0.0, 1.0);
-  audio.truck_idle_ch.set_transform(audio.transform3);
 }
 
 void steer(const Person& flyer, double distance) {
@@ -54,9 +50,7 @@ void lean(const Person& flyer) {
 void cry_out(const Person& flyer) {
   constexpr Snd kCries[] = {Snd::muz01_snd, Snd::muz02_snd, Snd::muz03_snd};
   Game& game = flyer.game;
-  blikni(game, *game.hud.ciara_boss);
-  blikni(game, flyer.clip);
-  if (game.counters.pocet_skore == 0) skore(game, flyer.body.position() - Vec2{0, 1}, 200);
+  reward_hit(game, flyer.body);
   game.audio.auto_crash1_ch =
       game.audio.once(kCries[flyer.random().below(3)], game.audio.transform3, 1000);
 }
@@ -85,7 +79,7 @@ void fly(const Person& flyer) {
   hold_height(flyer);
   if (flyer.clip.statickost) return;
   const double distance = vzdialenost(flyer.body, *flyer.game.dinosaur.cart);
-  sound_engine(flyer.game.audio, distance);
+  set_engine_loudness(flyer.game, loudness_of(flyer.game, flyer.body, 40, 30));
   steer(flyer, distance);
   lean(flyer);
 }

@@ -67,7 +67,8 @@ void shoot(const Person& officer) {
       vystrel(game, officer.body, kind);
     }
   }
-  if (kind == kMachineGun && burst && burst->frame() % kFramesPerBullet == 0 && upright) {
+  if (burst && bullet_due(officer.clip, *burst, kFramesPerBullet) && kind == kMachineGun &&
+      upright) {
     vystrel(game, officer.body, kMachineGun);
   }
 }

@@ -1,0 +1,57 @@
+#include "game/play/vehicles/motorbike.h"
+
+#include "game/level/factory.h"
+#include "game/play/engine_sound.h"
+#include "game/play/hurt.h"
+#include "game/play/motion.h"
+#include "game/play/vehicles/chaser.h"
+#include "game/play/wrecking.h"
+
+namespace game {
+namespace {
+
+void rev_up(Game& game, BodyClip& bike) {
+  bike.zavrcanie = true;
+  game.audio.truck_speed_ch = game.audio.effect(Snd::motorka_zrychli_snd);
+
+  // The antenna whips back, and the slower move takes over from the quick one.
+  Clip& antena = bike.get("mc.antena");
+  platform::Tweens& tweens = game.runtime.tweens;
+  tweens.kill(antena);
+  tweens.to(antena, 0.3, {.rotation = 200});
+  tweens.to(antena, 6, {.rotation = 0, .ease = platform::Ease::kElasticOut, .alongside = true});
+}
+
+void approach(Game& game, Body& body) {
+  BodyClip& bike = record(body);
+  bike.valec_daleko = from_dinosaur(game, body).length() >= 15;
+  if (bike.valec_daleko) {
+    bike.zavrcanie = false;
+    return;
+  }
+  if (!bike.zavrcanie) rev_up(game, bike);
+  if (!bike.idle_zvuk) start_engine(game, Snd::motorka_idle_snd, game.audio.transform3);
+  bike.idle_zvuk = true;
+}
+
+void unseat_rider(Game& game, Body& body) {
+  game.hand_over.statickost = false;
+  objekt(game, body.position(), 0, "police02_h24_t24_r24_n24_stumble_back1_loop");
+  replace_by_wreck(game, body, "vrak19");
+}
+
+}  // namespace
+
+void ride_motorbike(Game& game, Body& body) {
+  BodyClip& bike = record(body);
+  if (bike.idle_zvuk) set_engine_loudness(game, loudness_of(game, body, 55, 40));
+  if (brake_at_corpse(game, body)) bike.valec = false;
+  approach(game, body);
+  vyvazuj(body);
+  push_chaser(body, 10);
+  turn_chaser(game, body, 30);
+  update_life_bar(game, bike);
+  if (bike.zivot <= 0) unseat_rider(game, body);
+}
+
+}  // namespace game
