@@ -1,0 +1,120 @@
+#include "game/play/thumbs.h"
+
+namespace game {
+namespace {
+
+using Biting = Thumbs;
+
+constexpr std::string_view kStanding = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+constexpr std::string_view kLoitering = "obj_clovek01_h03_t04_r04_n01_idle";
+constexpr double kReach = 5.4;
+
+TEST_F(Biting, OneBiteTakesTheNearestAndCountsWhenChewed) {
+  play({.markers = marker(kStanding, {kReach + 1, -1.2}) + "," + marker(kStanding, {kReach, -1.2})});
+  bite(kLittleLow);
+  EXPECT_TRUE(holding("zradlo"));
+  ASSERT_EQ(bodies("clovek").size(), 1U);
+  EXPECT_GT(bodies("clovek")[0]->position().x, kReach + 0.5);
+  EXPECT_EQ(game.counters.bonus, 500);
+  EXPECT_EQ(game.counters.pocet_eaten, 0);
+
+  tap();
+  EXPECT_EQ(game.hud.eaten->get_text("t").text(), "EATEN 1 : 2");
+  frames(45);
+  EXPECT_EQ(jaw_clip(game).label(), "start");
+}
+
+TEST_F(Biting, RunningDownSomeoneWhoFleesCatchesThemEightTimesInTen) {
+  int caught = 0;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    play({.markers = marker(kLoitering, {25.0 + attempt, -1.2})});
+    const BodyPtr prey = bodies("clovek")[0];
+    // A thumb is seldom on time: it lifts anywhere within two and a half metres.
+    const double gap = 5.25 + attempt * 0.25;
+    const auto within = [&](double metres) {
+      return [&, metres] { return prey->position().x - cart().position().x < metres; };
+    };
+    steer(kRight);
+    frames_until(within(13), 200);
+    gape(kLittleLow);
+    frames_until(within(gap), 200);
+    snap();
+    frames(8);
+    caught += holding("zradlo") ? 1 : 0;
+  }
+  EXPECT_GE(caught, 8);
+}
+
+TEST_F(Biting, ACarIsCarriedAndSpatAndWrecksWhatItHits) {
+  play({.markers = marker("obj_auto23", {kReach, -1}) + "," + marker("obj_auto01", {19, -1})});
+  bite(kLow);
+  ASSERT_TRUE(holding("auto"));
+  EXPECT_EQ(game.counters.pocet_destroyed, 0);
+
+  frames(25);
+  tap();
+  EXPECT_FALSE(holding("auto"));
+  EXPECT_EQ(game.counters.pocet_destroyed, 1);
+  frames(30);
+  EXPECT_EQ(game.counters.pocet_destroyed, 2);
+}
+
+TEST_F(Biting, WhatIsTooBigForTheJawIsWreckedOrBrokenOnTheSpot) {
+  play({.markers = marker("obj_auto07", {kReach + 2, -2})});
+  bite(kLittleLow);
+  EXPECT_FALSE(holding("auto"));
+  EXPECT_EQ(game.counters.pocet_destroyed, 1);
+
+  play({.markers = marker("k1_02", {kReach, -1}, {2, 2})});
+  bite(kLittleLow);
+  EXPECT_TRUE(bodies("krabica").empty());
+  EXPECT_EQ(game.counters.bonus, 100);
+}
+
+TEST_F(Biting, FeetWreckACarOnlyWhenTheyLandOnIt) {
+  play({.markers = marker("obj_auto01", {10, -1})});
+  run_to(9.5);
+  EXPECT_EQ(game.counters.pocet_destroyed, 0);
+  steer(kUp);
+  frames(35);
+  EXPECT_EQ(game.counters.pocet_destroyed, 1);
+}
+
+TEST_F(Biting, AThrowHurtsAnEnemyOnce) {
+  play({.markers = marker("obj_sudok01", {kReach, -1})});
+  bite(kLow);
+  ASSERT_TRUE(holding("auto"));
+  EXPECT_EQ(game.counters.bonus, 0);
+  frames(25);
+  const BodyPtr tank = make("tank01", {17, -2});
+  tap();
+  frames(20);
+  EXPECT_EQ(record(tank).zivot, 88);
+}
+
+TEST_F(Biting, ASheepFuelsTheBreathWhichBurnsCarsAndPeopleUntilItRunsOut) {
+  play({.markers = marker("obj_bomba_060", {kReach, -1})});
+  bodies("clovek")[0]->set_position({kReach, -1});
+  bite(kLow);
+  ASSERT_TRUE(holding("ovecka"));
+  tap();
+  frames(45);
+  EXPECT_EQ(game.counters.pocet_eaten, 0);
+  ASSERT_EQ(game.fire.horenie_pocet, 60);
+
+  make("auto01", {13, -1});
+  const BodyPtr person = make("clovek01_h03_t04_r04_n01_stoj", {11, -1.2});
+  person->set_density(0);
+  gape(35);
+  frames(20);
+  EXPECT_TRUE(game.audio.fire_ch.playing());
+  frames(80);
+  EXPECT_EQ(game.fire.horenie_pocet, 0);
+  EXPECT_FALSE(game.audio.fire_ch.playing());
+  EXPECT_FALSE(game.hud.horbar->visible());
+  EXPECT_EQ(game.counters.pocet_destroyed, 1);
+  EXPECT_TRUE(record(person).zhoreny);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/play/thumbs.h"
+
+namespace game {
+namespace {
+
+class Outcome : public Thumbs {
+ protected:
+  void play_with_one_to_eat() {
+    play({.markers = marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {5.4, -1.2}),
+          .counters = R"("eaten")"});
+  }
+  void go_to_goal() {
+    cart().set_position({280, -0.8});
+    frames(3);
+  }
+  void shoot_dinosaur(std::string_view key) {
+    make(key, {0, -12}, 3.14159);
+    frames(8);
+  }
+};
+
+TEST_F(Outcome, TheGoalSendsBackOnceAndThenWinsAsSoonAsTheCountIsMet) {
+  play_with_one_to_eat();
+  go_to_goal();
+  EXPECT_FALSE(game.level.well_done_vybehlo);
+  EXPECT_TRUE(game.hud.helper->get("eat_them_all").visible());
+  EXPECT_FALSE(game.hud.helper->get("destroy_all_cars").visible());
+
+  // One too many, as after an uncounted officer.
+  game.counters.pocet_eaten = 2;
+  frames(2);
+  EXPECT_TRUE(game.level.well_done_vybehlo);
+}
+
+TEST_F(Outcome, TheLastMouthfulCountsAtTheGoalAndTheWinIsTalliedAndKept) {
+  play_with_one_to_eat();
+  bite(kLittleLow);
+  go_to_goal();
+  ASSERT_TRUE(game.level.well_done_vybehlo);
+  const int expected = 500 + (game.session.sekunda + 99) / 100 * 100;
+
+  frames(80);
+  EXPECT_EQ(game.hud.well_done->position(), (Vec2{76, 105}));
+  EXPECT_EQ(game.so9.get_int(store_key::skore(10)), expected);
+  EXPECT_EQ(game.so9.get_int(store_key::kLevelikPosledny), 11);
+}
+
+TEST_F(Outcome, ShotsTakeLifeAndHalfAsMuchAgainOnLateDays) {
+  for (const auto& [day, life] : {std::pair{10, 92}, std::pair{13, 88}}) {
+    play({.day = day});
+    shoot_dinosaur("strela01");
+    EXPECT_EQ(game.dinosaur.zivot, life);
+    EXPECT_TRUE(bodies("strela").empty());
+  }
+}
+
+TEST_F(Outcome, SpikesHurtTwiceASecond) {
+  play();
+  record(make("kuzel01", {0, -1.5})).meno = "ostne";
+  frames(20);
+  EXPECT_EQ(game.dinosaur.zivot, 90);
+}
+
+TEST_F(Outcome, AMineKillsAndTheDeadCannotWin) {
+  play({.markers = marker("mina1", {8, -0.5}) + "," + marker("obj_auto01", {60, -1})});
+  steer(kRight);
+  ASSERT_TRUE(reaches("sleep", 60));
+  EXPECT_EQ(game.hud.failed->label(), "you_died");
+  EXPECT_EQ(game.hud.ciara->get("mc.bar").scale_x(), 0);
+  EXPECT_FALSE(game.timers.cas.running());
+
+  game.counters.pocet_destroyed = 1;
+  go_to_goal();
+  EXPECT_FALSE(game.level.well_done_vybehlo);
+}
+
+TEST_F(Outcome, AStarFliesToTheCounterWhenWhatHeldItBreaks) {
+  play({.markers = marker("k1_02", {5.4, -1}, {2, 2}) + "," + marker("obj_hviezda01", {5.4, -2}) +
+                   "," + marker("klb2_", {5.4, -1.8})});
+  EXPECT_EQ(game.counters.pocet_hviezd, 0);
+  bite(kLittleLow);
+  ASSERT_TRUE(frames_until([&] { return game.counters.pocet_hviezd == 1; }, 200));
+  frames(24);
+  EXPECT_EQ(game.counters.hviezda1->position(), (Vec2{25, 45}));
+}
+
+TEST_F(Outcome, AWreckedPoliceCarCountsItsDriverAndLeavesNoEffectBehind) {
+  play();
+  record(make("auto14", {12, -1})).meno = "auto_znicit";
+  frames(130);
+  EXPECT_EQ(game.counters.pocet_eaten, game.counters.pocet_ludi);
+  EXPECT_EQ(game.counters.pocet_crepin, 0);
+  EXPECT_EQ(game.counters.pocet_skore, 0);
+  EXPECT_TRUE(bodies("vybuch").empty());
+}
+
+}  // namespace
+}  // namespace game
