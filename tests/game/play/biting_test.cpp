@@ -10,7 +10,8 @@ constexpr std::string_view kLoitering = "obj_clovek01_h03_t04_r04_n01_idle";
 constexpr double kReach = 5.4;
 
 TEST_F(Biting, OneBiteTakesTheNearestAndCountsWhenChewed) {
-  play({.markers = marker(kStanding, {kReach + 1, -1.2}) + "," + marker(kStanding, {kReach, -1.2})});
+  play(
+      {.markers = marker(kStanding, {kReach + 1, -1.2}) + "," + marker(kStanding, {kReach, -1.2})});
   bite(kLittleLow);
   EXPECT_TRUE(holding("zradlo"));
   ASSERT_EQ(bodies("clovek").size(), 1U);
@@ -86,7 +87,7 @@ TEST_F(Biting, AThrowHurtsAnEnemyOnce) {
   ASSERT_TRUE(holding("auto"));
   EXPECT_EQ(game.counters.bonus, 0);
   frames(25);
-  const BodyPtr tank = make("tank01", {17, -2});
+  const BodyPtr tank = make("tank01", {28, -2});
   tap();
   frames(20);
   EXPECT_EQ(record(tank).zivot, 88);

@@ -89,10 +89,12 @@ void Weapons::strike(const platform::Contact& contact) {
   // By now the hit itself may have stopped it.
   const double speed =
       std::max(thrown.velocity().length(), contact.solid ? contact.approach_speed : 0);
-  if (speed < kDeadlySpeed || record(thrown).kamen == false) return;
+  BodyClip& target = record(contact.body_b());
+  // Far off, an item spares what the player can't see; but bosses keep their distance.
+  const bool spent = record(thrown).kamen == false && !target.ubytok;
+  if (speed < kDeadlySpeed || spent) return;
   if (!struck_.emplace(thrown.id(), contact.body_b().id()).second) return;
 
-  BodyClip& target = record(contact.body_b());
   crush(game_, target);
   knock_over(target);
   if (is_person(target) && !target.ovecka) ++target.pocet_zasahov_kamenom;
