@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "game/model/sounds.h"
+#include "platform/audio/sample.h"
+
+namespace {
+
+using platform::Sample;
+
+struct Start {
+  const char* name;
+  int ms = 0;
+};
+
+constexpr Start kLateStarts[] = {
+    {"dupot_zvuk", 200},   {"melodia2", 1000},  {"ovca_zvuk", 300},     {"ovca_zvuk", 1000},
+    {"prazdne", 210},      {"rev02_zvuk", 500}, {"rev03_zvuk", 500},    {"rev_muz01", 1000},
+    {"rev_muz02", 1000},   {"rev_muz03", 1000}, {"speed_minicar", 100}, {"stihacka_zvuk", 100},
+    {"stihacka_zvuk", 200}};
+
+constexpr Start kLoops[] = {{"fire_zvuk"},  {"heli_zvuk"},         {"idle_minicar"},
+                            {"melodia1"},   {"melodia2", 1000},    {"melodia3"},
+                            {"train_zvuk"}, {"motorka_idle_zvuk"}, {"truck_idle"},
+                            {"ufo_zvuk"},   {"truck_speed"}};
+
+constexpr double kAudibleDb = -35;
+
+double decibels(double amplitude) { return 20 * std::log10(amplitude / 32768); }
+
+/// A file of assets/sounds, decoded as the mixer does it.
+class Recording : public Sample {
+ public:
+  explicit Recording(const std::string& name)
+      : Sample(name, std::filesystem::path("assets/sounds") / (name + ".ogg")) {
+    decode();
+  }
+
+  /// The index in `pcm` of the frame at that time.
+  std::size_t index(int ms) const { return std::size_t{1} * ms * rate() / 1000 * channels(); }
+
+  /// The RMS level of up to 150 ms.
+  double level_from(std::size_t first) const {
+    const std::size_t end = std::min(first + index(150), pcm().size());
+    double energy = 0;
+    for (std::size_t i = first; i < end; ++i) energy += pcm()[i] * pcm()[i];
+    return decibels(std::sqrt(energy / static_cast<double>(index(150))));
+  }
+
+  /// The steepest step from frame to frame in the 2 ms from `first`.
+  int steepest_step_from(std::size_t first) const {
+    int steepest = 0;
+    for (std::size_t i = first + channels(); i < first + index(2); ++i) {
+      steepest = std::max(steepest, std::abs(pcm()[i] - pcm()[i - channels()]));
+    }
+    return steepest;
+  }
+};
+
+TEST(SoundFiles, EverySoundIsAudibleAtOnceAndLeavesHeadroom) {
+  for (const game::SoundEntry& entry : game::sound_table()) {
+    const std::string name(entry.file);
+    SCOPED_TRACE(name);
+    Recording sound(name);
+    ASSERT_EQ(sound.take_error(), "");
+    EXPECT_GT(sound.level_from(0), kAudibleDb);
+    const auto [lowest, highest] = std::ranges::minmax(sound.pcm());
+    EXPECT_LT(decibels(std::max<int>(-lowest, highest)), -1);
+  }
+}
+
+TEST(SoundFiles, SoundsStartedPartWayInAreLoudThere) {
+  for (const auto& [name, ms] : kLateStarts) {
+    const Recording sound(name);
+    EXPECT_GT(sound.level_from(sound.index(ms)), std::max(kAudibleDb, sound.level_from(0) - 6))
+        << name << " from " << ms << " ms";
+  }
+}
+
+TEST(SoundFiles, LoopsJoinWithoutAJumpOrAGap) {
+  for (const auto& [name, ms] : kLoops) {
+    SCOPED_TRACE(name);
+    const Recording sound(name);
+    const auto pcm = sound.pcm();
+    ASSERT_GT(pcm.size(), sound.index(ms + 1000));
+    const std::size_t start = sound.index(ms);
+    const int usual_step = std::max(sound.steepest_step_from(start),
+                                    sound.steepest_step_from(pcm.size() - sound.index(2)));
+    for (int side = 0; side < sound.channels(); ++side) {
+      const int step = pcm[start + side] - pcm[pcm.size() - sound.channels() + side];
+      EXPECT_LE(std::abs(step), 1.5 * usual_step);
+    }
+    EXPECT_NEAR(sound.level_from(pcm.size() - sound.index(150)), sound.level_from(start), 10);
+  }
+}
+
+}  // namespace
