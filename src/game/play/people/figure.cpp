@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::string_view kPlainArms[] = {"upperArm_front", "lowerArm_front", "hand_front",
                                            "upperArm_back",  "lowerArm_back",  "hand_back"};
-/// The looks from 1 to this one wear no uniform.
-constexpr int kTownLooks = 18;
 
 }  // namespace
 
@@ -32,8 +30,7 @@ void show_police_head(Clip& figure, bool shown) {
 Clip& gun_of(Clip& figure) { return figure.get("torso.rameno1.ikNode_46.zbran"); }
 
 void dress(Clip& part, const BodyClip& person, PersonPart kind) {
-  const int code = look_code(person, kind);
-  part.goto_and_stop(code > part.total_frames() ? code % kTownLooks + 1 : code);
+  part.goto_and_stop(look_frame(person, kind, part.total_frames()));
 }
 
 }  // namespace game

@@ -1,0 +1,120 @@
+#include "game/play/people/figure.h"
+#include "game/play/thumbs.h"
+
+namespace game {
+namespace {
+
+constexpr int kRooftopsDay = 12;
+constexpr int kOldTownDay = 14;
+
+class Officers : public Thumbs {
+ protected:
+  BodyPtr officer(int weapon, double x) {
+    BodyPtr body = make("police0" + std::to_string(weapon) + "_h20_t20_r20_n20_idle", {x, -1.21});
+    if (x > 0) flip(figure(body));
+    frames(2);
+    return body;
+  }
+  static Clip& figure(const BodyPtr& body) { return record(body).get("mc"); }
+  static bool armed(const BodyPtr& body) {
+    const bool rig = figure(body).get("torso.rameno1").visible();
+    EXPECT_NE(figure(body).get("hand_front").visible(), rig);
+    return rig;
+  }
+};
+
+TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
+  const struct {
+    int weapon;
+    double x;
+    std::size_t shots;
+  } cases[] = {{1, 13, 1}, {1, -11, 1}, {2, 13, 1}, {3, 13, 3}, {4, 13, 1}};
+  for (const auto& [weapon, x, shots] : cases) {
+    play();
+    officer(weapon, x);
+    ASSERT_TRUE(frames_until([&] { return !bodies("strela").empty(); }, 400)) << weapon;
+    EXPECT_EQ(bodies("strela").size(), shots) << weapon;
+    EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 400)) << weapon;
+  }
+}
+
+TEST_F(Officers, KeepTheirDistance) {
+  play();
+  game.player().zivot = 10'000;
+  const BodyPtr near = officer(1, 8);
+  const BodyPtr far = officer(1, 21);
+  frames(150);
+  for (const BodyPtr& body : {near, far}) {
+    EXPECT_NEAR(body->position().x - record(body).posunutie, 10, 2.1);
+    EXPECT_EQ(facing(figure(body)), -1);
+  }
+}
+
+TEST_F(Officers, AQuakeDisarmsThemUntilTheyAreUpAgain) {
+  play();
+  game.player().zivot = 10'000;
+  const BodyPtr shaken = officer(1, 13);
+  game.camera.zemetras2.megajump = true;
+  frames(1);
+  game.camera.zemetras2.megajump = false;
+  frames(70);
+  EXPECT_FALSE(armed(shaken));
+  EXPECT_EQ(figure(shaken).label(), "rise_medzi");
+  EXPECT_TRUE(frames_until([&] { return figure(shaken).label() == "idle"; }, 120));
+  EXPECT_TRUE(armed(shaken));
+}
+
+TEST_F(Officers, StandDownOnceTheDinosaurIsDead) {
+  play();
+  const BodyPtr guard = officer(2, 13);
+  game.player().zivot = 0;
+  frames(20);
+  EXPECT_EQ(record(guard).meno, Tag("clovek"));
+  EXPECT_TRUE(figure(guard).get("face").visible());
+  EXPECT_FALSE(figure(guard).get("torso.hlava").visible());
+  EXPECT_FALSE(frames_until([&] { return !bodies("strela").empty(); }, 100));
+}
+
+TEST_F(Officers, TheOldTownSendsThemFromEachSideInTurn) {
+  play({.day = kOldTownDay});
+  game.player().zivot = 10'000;
+  for (const double side : {-40, 40}) {
+    const std::size_t before = bodies("police").size();
+    ASSERT_TRUE(frames_until([&] { return bodies("police").size() > before; }, 300));
+    EXPECT_EQ(game.counters.casovac % 300, 0);
+    EXPECT_NEAR(bodies("police").back()->position().x, side, 1);
+  }
+  EXPECT_EQ(game.counters.pocet_ludi, 2);
+}
+
+TEST_F(Officers, TheJetPackHoldsItsHeightUntilFireBringsItDown) {
+  play({.markers = marker("obj_police02_h27_t27_r27_n27_lietanie_opak", {15, -9}),
+        .day = kRooftopsDay,
+        .counters = R"("eaten")"});
+  const BodyPtr flyer = bodies("police").at(0);
+  const double height = record(flyer).povodna_vyska.value();
+  for (int frame = 0; frame < 48; ++frame) {
+    frames(1);
+    ASSERT_NEAR(flyer->position().y, height, 3.5);
+  }
+
+  // The right thumb follows him, and the left one turns the dinosaur when he has got behind it.
+  for (int frame = 0; frame < 1500 && record(flyer).pilko; ++frame) {
+    const double ahead = flyer->position().x - cart().position().x;
+    const bool chase = ahead * game.dinosaur.znamienko < 0 || std::abs(ahead) > 17;
+    chase ? steer(ahead > 0 ? kRight : kLeft) : let_go();
+    const Vec2 mouth{game.jaw.noha1_x_dino, game.jaw.noha1_y_dino};
+    const Vec2 line = record(flyer).position() - mouth;
+    const double aim_y = mouth.y + line.y * (game.controls.mouseX2 - mouth.x) / line.x;
+    gape(std::clamp((aim_y - 240) / 4, -80.0, 80.0));
+    frames(1);
+  }
+  ASSERT_TRUE(record(flyer).pilko2)
+      << record(flyer).zivot << " life against " << game.dinosaur.zivot;
+  frames(60);
+  EXPECT_EQ(figure(flyer).label(), "death_leg3");
+  EXPECT_NEAR(flyer->position().y, -1.2, 0.1);
+}
+
+}  // namespace
+}  // namespace game
