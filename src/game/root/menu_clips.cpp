@@ -25,6 +25,11 @@ void make_page_step(Clip& button, std::string_view key, int step) {
   });
 }
 
+void hide_star_strip(Clip& strip) {
+  strip.stop();
+  strip.set_visible(false);
+}
+
 void set_up_well_done(Clip& panel) {
   panel.get("well_done2").set_alpha(0);
   for (const auto star : {"hviezda1", "hviezda2", "hviezda3"}) panel.get(star).set_visible(false);
@@ -72,6 +77,7 @@ void add_menu_clip_scripts(FrontEnd& front) {
   library.add_script("vellumcraft_holder02_121", 3,
                      [&front](Clip& holder) { hold_badge(front, holder); });
   library.add_script("levelky1_mc_65", 1, [&front](Clip& panel) { make_swipeable(front, panel); });
+  library.add_script("hviezdicky_68", 1, hide_star_strip);
   library.add_script("Symbol218_52", 1,
                      [](Clip& button) { make_page_step(button, "goto_plus", 1); });
   library.add_script("Symbol219_59", 1,

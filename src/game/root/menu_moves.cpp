@@ -94,6 +94,8 @@ void levelky_prid(FrontEnd& front) {
 void levelky_odid(FrontEnd& front) {
   front.clip("obrazok.dino").set_visible(false);
   front.clip("levelky_mc").set_y(-800);
+  // Left unanswered, the question would hang over the main menu or the level.
+  front.otazka->remove_from_parent();
   zrus_listenery2(front);
   front.game.root.add_child(front.clip("skorko"));
   move_button(front, "reset", 0, {.x = kButtonParkedX, .alongside = true});
