@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../arena.h"
+#include "game/arena.h"
 
 namespace game {
 
