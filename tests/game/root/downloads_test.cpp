@@ -23,7 +23,8 @@ class Downloads : public FrontEndTest {
     test_support::finish_requests(*runtime.http);
   }
   auto requests_for(const std::string& path) const {
-    return std::ranges::count(server.requests(), path, &test_support::LoopbackServer::Request::path);
+    return std::ranges::count(server.requests(), path,
+                              &test_support::LoopbackServer::Request::path);
   }
   /// For each turn of the rotation, 'A' if it asked for an advert and '-' if not.
   std::string turns(int count) {
@@ -73,8 +74,10 @@ TEST_F(Downloads, ASilentServerHoldsNothingUp) {
 }
 
 TEST_F(Downloads, TheRemoteListIsTakenLetterForLetter) {
-  const std::pair<const char*, const char*> lists[] = {
-      {"admob", "AAAA"}, {"admob,other, admob", "A--A"}, {"leadbolt,admob\n", "----"}, {"", "----"}};
+  const std::pair<const char*, const char*> lists[] = {{"admob", "AAAA"},
+                                                       {"admob,other, admob", "A--A"},
+                                                       {"leadbolt,admob\n", "----"},
+                                                       {"", "----"}};
   for (const auto& [list, expected] : lists) {
     server.reply(kAdvertList, list);
     game.so9.set_int("pocitadlo_reklam", 9);

@@ -49,7 +49,9 @@ void FrontEndTest::arrive_at_list(int furthest_level) {
 }
 
 std::optional<int> FrontEndTest::saved(std::string_view key) {
-  return platform::Storage(log, runtime.storage.data_dir()).open(store_key::kStoreName).get_int(key);
+  return platform::Storage(log, runtime.storage.data_dir())
+      .open(store_key::kStoreName)
+      .get_int(key);
 }
 
 std::vector<std::string> FrontEndTest::tunes() const {
