@@ -62,7 +62,10 @@ void show_only_bodies(Game& game) {
 void draw_ruler(Stage& stage, const Game& game, const Rect& region) {
   const int step = game.camera.mierka >= 16 ? 5 : 10;
   const auto rule = [&](int metres, Vec2 from, Vec2 to) {
-    add_polygon(stage, {.points = {on_sheet(game, from), on_sheet(game, to)}, .closed = false, .stroke = kGrid, .stroke_width = 1});
+    add_polygon(stage, {.points = {on_sheet(game, from), on_sheet(game, to)},
+                        .closed = false,
+                        .stroke = kGrid,
+                        .stroke_width = 1});
     add_caption(stage, std::to_string(metres), on_sheet(game, from) + Vec2{2, 0});
   };
   for (double x = std::ceil(region.x / step) * step; x < region.right(); x += step) {

@@ -36,6 +36,18 @@ void check_essentials(const Game& game) {
   }
 }
 
+void check_holders(const Game& game) {
+  for (const BodyPtr& body : game.the_world->bodies()) {
+    const Tag meno = record(body).meno;
+    if (meno == "vytah01" && !game.level.klip->find("drziak.drziak")) {
+      throw platform::Error(R"(the marker "obj_bedna08" lacks its holder in "back")");
+    }
+    if (meno == "platforma01" && !game.level.klip2->find("drziak.drziak.drziak.drziak")) {
+      throw platform::Error(R"(the marker "obj_platforma01" lacks its holder in "front")");
+    }
+  }
+}
+
 }  // namespace
 
 void build_level(Game& game) {
@@ -47,6 +59,7 @@ void build_level(Game& game) {
     place_on_root(game, frame, file);
     parseSVG(game);
     check_essentials(game);
+    check_holders(game);
   } catch (const platform::Error& error) {
     game.runtime.log.write(fmt::format("{}: {}", path.string(), error.what()));
     game.hooks.menucko_click();

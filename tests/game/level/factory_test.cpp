@@ -32,14 +32,14 @@ TEST_F(Factory, LaterMaterialRowsWin) {
     std::string_view key;
     double friction, density;
     int group;
-  } cases[] = {{"auto01", 0.001, 1, -1},  {"auto19", 1, 0.25, 0},     {"auto17", 0.001, 1, 1},
-               {"auto20", 0.001, 0.2, -1}, {"vlecka01", 1, 0.25, 0},  {"kontajnerik01", 1, 1, -1},
-               {"vrak01", 2, 1, -1},      {"vrak10", 10, 2, 0},       {"bedna01", 10, 3, 0},
-               {"bedna03", 10, 5, 0},     {"bedna06", 10, 1, 0},      {"bedna07", 2, 1, -1},
-               {"bedna08", 0.2, 0, 0},    {"bedna12", 10, 5, -1},     {"chata01", 10, 0, 0},
-               {"kontajner06", 0, 2, 0},  {"kamienok01", 10, 2, 0},   {"gamienok01", 10, 0.1, 0},
-               {"mostik01", 10, 1, 0},    {"stojan01", 2, 1, -1},     {"gulomet01", 2, 0.1, -1},
-               {"heli01", 10, 0.047, 0},  {"zeriav02", 5, 1.5, 0},    {"bomba_250", 0.001, 1, -1}};
+  } cases[] = {{"auto01", 0.001, 1, -1},   {"auto19", 1, 0.25, 0},   {"auto17", 0.001, 1, 1},
+               {"auto20", 0.001, 0.2, -1}, {"vlecka01", 1, 0.25, 0}, {"kontajnerik01", 1, 1, -1},
+               {"vrak01", 2, 1, -1},       {"vrak10", 10, 2, 0},     {"bedna01", 10, 3, 0},
+               {"bedna03", 10, 5, 0},      {"bedna06", 10, 1, 0},    {"bedna07", 2, 1, -1},
+               {"bedna08", 0.2, 0, 0},     {"bedna12", 10, 5, -1},   {"chata01", 10, 0, 0},
+               {"kontajner06", 0, 2, 0},   {"kamienok01", 10, 2, 0}, {"gamienok01", 10, 0.1, 0},
+               {"mostik01", 10, 1, 0},     {"stojan01", 2, 1, -1},   {"gulomet01", 2, 0.1, -1},
+               {"heli01", 10, 0.047, 0},   {"zeriav02", 5, 1.5, 0},  {"bomba_250", 0.001, 1, -1}};
   open();
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.key);
@@ -188,10 +188,16 @@ std::vector<std::string> children_needed(const BodyClip& clip) {
 }
 
 TEST_F(Factory, EveryKeyMakesABodyWithTheChildrenThatPlayNeeds) {
+  // With the holders of the lift and the platform.
+  ArenaLevel level{.back = R"({ "name": "drziak", "length": 2, "labels": { "l1": 1, "l2": 2 },
+                                "children": [{ "name": "drziak" }] })",
+                   .front = R"({ "name": "drziak", "children": [{ "name": "drziak", "children": [
+                                 { "name": "drziak", "children": [{ "name": "drziak" }] }] }] })"};
   for (const std::string& key : catalogue_keys()) {
     SCOPED_TRACE(key);
     logged.clear();
-    open_file(10, ArenaLevel{R"({ "name": "obj_)" + key + R"(", "at": [15, -8] })"}.text());
+    level.markers = R"({ "name": "obj_)" + key + R"(", "at": [15, -8] })";
+    open_file(level.day, level.text());
     if (!logged.empty()) {
       ADD_FAILURE() << logged[0];
       continue;
@@ -202,7 +208,8 @@ TEST_F(Factory, EveryKeyMakesABodyWithTheChildrenThatPlayNeeds) {
     if (clip.meno == "auto" || clip.meno == "kamion") {
       EXPECT_NO_THROW(make(wreck_key(clip), {40, -8}));
     }
-    frames(3);
+    frames(8);
+    EXPECT_THAT(logged, IsEmpty());
   }
 }
 

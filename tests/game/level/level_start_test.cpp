@@ -36,8 +36,8 @@ TEST_F(LevelStart, SceneFramesBringTheirRules) {
     int day;
     bool storeys, boss;
     int fuel;
-  } cases[] = {{1, false, false, 0},   {4, true, false, 0},      {5, false, false, 1000},
-               {6, false, true, 0},    {12, false, false, 1500}, {16, false, true, 1500},
+  } cases[] = {{1, false, false, 0}, {4, true, false, 0},      {5, false, false, 1000},
+               {6, false, true, 0},  {12, false, false, 1500}, {16, false, true, 1500},
                {10, false, false, 0}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.day);

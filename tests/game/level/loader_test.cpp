@@ -29,7 +29,7 @@ class Loader : public Arena {
     open({.markers = fmt::format(R"({{ "name": "k1_04", "at": [20, -9], "size": 3 }},
         {{ "name": "ko1_06", "at": [20, -9], "size": 2, "repeat": [2, 0.5, 0] }},
         {{ "name": "{}", "at": [20.2, -9] }})",
- name)});
+                                 name)});
     return game.the_world->joints();
   }
 };
@@ -44,21 +44,34 @@ TEST_F(Loader, EachCreatorMakesItsKindOfBody) {
     Tag meno;
     double density;
     bool sensor = false;
-  } cases[] = {
-      {"k1_1", "kocka", 0},           {"k1_02", "krabica", 5},
-      {"k1_05", "pneu", 1},           {"k1_7", "tycka", 0, true},
-      {"k1_10", "skokan", 0, true},   {"k1_11", "schody", 0, true},
-      {"k1_13", "schodovy_prepad", 0}, {"k1_15", "indexovac", 0, true},
-      {"k1_20", "kocka", 1},          {"k1_xy", "kocka", 1},
-      {"ach_roof", "achievement", 0, true}, {"sp_02", "spotrebic", 1},
-      {"ciel1_4", "tycka_ciel", 0, true}, {"zabrana1_024", "zabrana", 0},
-      {"zachytka1_003", "zachytka", 0}, {"zastavovacka1_", "zastavovacka", 0, true},
-      {"v1", "voda", 0, true},        {"mierkotvorca1_025", "mierkotvorca", 0, true},
-      {"t1", "tycka", 1, true},       {"tr1_1", "trojuholnik", 1},
-      {"mina1", "mina", 1},           {"trl1_1", "trojuholnik_lavy", 1},
-      {"kr1_01", "xxx", 0},           {"kr1_02_otoc", "kruh", 2},
-      {"ko1_06", "tycka", 0.51},      {"ko1_13", "krabica", 0.51},
-      {"lego1_0", "lego", 0.5},       {"lego1_6", "ostne", 0.5}};
+  } cases[] = {{"k1_1", "kocka", 0},
+               {"k1_02", "krabica", 5},
+               {"k1_05", "pneu", 1},
+               {"k1_7", "tycka", 0, true},
+               {"k1_10", "skokan", 0, true},
+               {"k1_11", "schody", 0, true},
+               {"k1_13", "schodovy_prepad", 0},
+               {"k1_15", "indexovac", 0, true},
+               {"k1_20", "kocka", 1},
+               {"k1_xy", "kocka", 1},
+               {"ach_roof", "achievement", 0, true},
+               {"sp_02", "spotrebic", 1},
+               {"ciel1_4", "tycka_ciel", 0, true},
+               {"zabrana1_024", "zabrana", 0},
+               {"zachytka1_003", "zachytka", 0},
+               {"zastavovacka1_", "zastavovacka", 0, true},
+               {"v1", "voda", 0, true},
+               {"mierkotvorca1_025", "mierkotvorca", 0, true},
+               {"t1", "tycka", 1, true},
+               {"tr1_1", "trojuholnik", 1},
+               {"mina1", "mina", 1},
+               {"trl1_1", "trojuholnik_lavy", 1},
+               {"kr1_01", "xxx", 0},
+               {"kr1_02_otoc", "kruh", 2},
+               {"ko1_06", "tycka", 0.51},
+               {"ko1_13", "krabica", 0.51},
+               {"lego1_0", "lego", 0.5},
+               {"lego1_6", "ostne", 0.5}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.name);
     const BodyPtr body = body_of(expected.name);
@@ -98,7 +111,8 @@ TEST_F(Loader, TilesAndTyresGetTheirLooksInTurn) {
                       { "name": "ko1_01", "at": [60, -9], "size": 1, "repeat": [10, 2, 0] })"});
   std::vector<std::string_view> tiles;
   for (const BodyPtr& block : bodies("lego")) {
-    for (const auto& tile : record(block).children()) tiles.push_back(tile->as_clip()->class_name());
+    for (const auto& tile : record(block).children())
+      tiles.push_back(tile->as_clip()->class_name());
   }
   EXPECT_THAT(tiles,
               ElementsAre("roh_lh1", "stredko", "roh_ph1", "roh_lh", "roh_ph", "roh_ld", "roh_pd"));
@@ -166,9 +180,11 @@ TEST_F(Loader, NothingIsJoinedToItself) {
 }
 
 TEST_F(Loader, TerrainArtLinesUpWithTheWorld) {
-  open({.back = R"({ "name": "drziak", "at": [30, -8], "children": [{ "name": "drziak", "at": [2, -5] }] },
+  open(
+      {.back =
+           R"({ "name": "drziak", "at": [30, -8], "children": [{ "name": "drziak", "at": [2, -5] }] },
                    { "name": "destroy_all_cars", "at": [9, -9], "scale": 0, "box": [6, 2] })",
-        .front = R"({ "box": [-1, 0, 2, 1], "along": [[10, 0], [10, -7]], "step": 2 })"});
+       .front = R"({ "box": [-1, 0, 2, 1], "along": [[10, 0], [10, -7]], "step": 2 })"});
   frames(1);
   const auto metres = [this](Vec2 pixels) {
     return (pixels - game.camera.debug_sprite) / game.camera.mierka;
@@ -202,6 +218,7 @@ TEST_F(Loader, ABadFileIsReportedAndLeadsBackToTheMenu) {
       {with(R"({ "name": "k1_02", "at": [5, -5] })"), R"(marker "k1_02" at [5, -5])"},
       {with(R"({ "name": "obj_clovek01_h01" })"), "obj_clovek01_h01"},
       {with(R"({ "name": "obj_clovek01_h01_t01_r01_n01_yodel" })"), "yodel"},
+      {with(R"({ "name": "obj_bedna08" })"), "holder"},
       {with(R"({ "chain": "nowhere" })"), "nowhere"}};
   const auto store = runtime.storage.data_dir() / "tank.json";
   const std::string saved = platform::read_file(store);
