@@ -117,5 +117,14 @@ TEST_F(Biting, ASheepFuelsTheBreathWhichBurnsCarsAndPeopleUntilItRunsOut) {
   EXPECT_TRUE(record(person).zhoreny);
 }
 
+TEST_F(Biting, ABiteClearsWhatTheDinosaurIsPressedAgainst) {
+  play({.markers = marker("obj_bedna16", {8, -2.5})});
+  steer(kRight);
+  frames(40);
+  ASSERT_EQ(bodies("krabica").size(), 1U);
+  bite(0);
+  EXPECT_TRUE(bodies("krabica").empty());
+}
+
 }  // namespace
 }  // namespace game

@@ -55,6 +55,10 @@ void Weapons::touch(const platform::Contact& contact) {
   BodyClip& clip = record(*weapon);
   if (weapon == dinosaur.final_body_koleso3.get()) {
     if (clip.ham) in_mouth_.push_back(target.shared_from_this());
+  } else if (weapon == dinosaur.cart.get()) {
+    // What blocks the dinosaur's way is too near for the mouth, yet a bite must clear it.
+    const bool in_the_way = contact.solid && contact.normal.x * dinosaur.znamienko > 0.5;
+    if (in_the_way && record(dinosaur.final_body_koleso3).ham) crush(game_, record(target));
   } else if (weapon == dinosaur.final_body_koleso1.get() ||
              weapon == dinosaur.final_body_koleso2.get()) {
     stomp(clip, target);
