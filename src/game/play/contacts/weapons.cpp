@@ -23,16 +23,16 @@ bool fits_in_jaw(const BodyClip& clip) {
   return clip.meno == "auto" && clip.typ == "auto" && frame_in_jaw(vehicle_kind(clip), false);
 }
 
-/// The fleeing bus is taken apart by bites, from the back, and only then wrecked.
+/// The fleeing bus is taken apart by bites, from the back, and only then wrecked. A trailer goes
+/// with its truck.
 bool shielded(const Game& game, const BodyClip& clip) {
   const Counters& counters = game.counters;
-  if (vehicle_kind(clip) == kBusSectionKind) return true;
+  if (vehicle_kind(clip) == kBusSectionKind || clip.vlecka) return true;
   return clip.bus2 && counters.pocet_eaten < std::min(kBusPassengers, counters.pocet_ludi - 1);
 }
 
 void crush(const Game& game, BodyClip& clip) {
-  const bool vehicle = clip.meno == "auto" || clip.meno == "kamion";
-  if (vehicle && !clip.kamen.has_value() && !shielded(game, clip)) clip.meno = "auto_znicit";
+  if (clip.meno == "auto" && !clip.kamen.has_value() && !shielded(game, clip)) clip.meno = "auto_znicit";
   if (clip.meno == "krabica") clip.meno = "krabica_znicit";
   if (clip.meno == "spotrebic") clip.meno = "znicit";
 }
