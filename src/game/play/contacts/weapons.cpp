@@ -32,7 +32,8 @@ bool shielded(const Game& game, const BodyClip& clip) {
 }
 
 void crush(const Game& game, BodyClip& clip) {
-  if (clip.meno == "auto" && !clip.kamen.has_value() && !shielded(game, clip)) clip.meno = "auto_znicit";
+  if (clip.meno == "auto" && !clip.kamen.has_value() && !shielded(game, clip))
+    clip.meno = "auto_znicit";
   if (clip.meno == "krabica") clip.meno = "krabica_znicit";
   if (clip.meno == "spotrebic") clip.meno = "znicit";
 }
