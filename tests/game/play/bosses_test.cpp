@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "game/play/screen.h"
+#include "game/play/thumbs.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Bosses = Thumbs;
+
+std::string pinned_gun(std::string_view key, Vec2 at) {
+  return marker(key, at) + "," + marker("klb1_", at - Vec2{0.4, 0}, {0.2, 0.2}) + "," +
+         marker("klb1_", at + Vec2{0.4, 0}, {0.2, 0.2});
+}
+
+std::string transporter(double x) {
+  std::string markers = marker("obj_transporter02", {x, -2.35});
+  for (const double axle : {x - 2.53, x, x + 2.53}) {
+    markers += "," + marker("ko1_01", {axle, -0.8}, {1.6, 1.6}) + "," +
+               marker("klb2_", {axle, -0.9}, {0.2, 0.2});
+  }
+  return markers;
+}
+
+const std::string kZoomZone = marker("mierkotvorca1_016", {50, -10}, {300, 30}) + ",";
+
+TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins) {
+  for (const double x : {25, -25}) {
+    for (const std::string& boss :
+         {transporter(x), marker("obj_tank01", {x, -1.8}), marker("obj_heli01", {x, -14}),
+          marker("obj_heli02", {x, -14}), marker("obj_ufo01", {x, -14})}) {
+      SCOPED_TRACE(boss);
+      play({.markers = kZoomZone + boss, .day = 7});
+      const BodyPtr body = bodies("transporter")[0];
+      EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
+      frames(100);
+      EXPECT_NEAR(body->position().y, record(body).heli ? -14 : -2, 2);
+      EXPECT_TRUE(na_ploche(record(body), 0)) << body->position().x - cart().position().x;
+
+      record(body).zivot = 0;
+      frames(3);
+      EXPECT_THAT(bodies("vrak"), SizeIs(1));
+      EXPECT_TRUE(game.level.well_done_vybehlo);
+    }
+  }
+}
+
+TEST_F(Bosses, EachGunHurtsAndBreaksOffItsMount) {
+  for (const std::string_view key : {"obj_gulomet01", "obj_gulomet02", "obj_gulomet03"}) {
+    SCOPED_TRACE(key);
+    play({.markers = pinned_gun(key, {16, -2})});
+    const BodyPtr gun = bodies("gulomet")[0];
+    EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 300));
+    record(gun).zivot = 0;
+    frames(1);
+    EXPECT_EQ(record(gun).meno, "kocka");
+    EXPECT_FALSE(gun->has_joints());
+    EXPECT_FALSE(record(gun).get("lifebar").visible());
+  }
+}
+
+TEST_F(Bosses, AGunTornOffInMidBurstGoesWithoutScore) {
+  play({.markers = pinned_gun("obj_gulomet01", {16, -2})});
+  const BodyPtr gun = bodies("gulomet")[0];
+  ASSERT_TRUE(frames_until([&] { return record(gun).get("delo").frame() == 4; }, 300));
+  for (const platform::JointPtr& joint : gun->joints()) joint->destroy();
+  frames(1);
+  EXPECT_FALSE(gun->alive());
+  EXPECT_EQ(game.counters.bonus, 0);
+}
+
+TEST_F(Bosses, ABurstHasOneBulletToEveryThirdFrame) {
+  play({.markers = transporter(18)});
+  const Clip& delo = record(bodies("transporter")[0]).get("delo");
+  ASSERT_TRUE(frames_until([&] { return delo.frame() == 1 && bodies("strela").empty(); }, 600));
+  ASSERT_TRUE(frames_until([&] { return delo.frame() == 3; }, 600));
+  frames(2);
+  EXPECT_THAT(bodies("strela"), SizeIs(1));
+  frames(2);
+  EXPECT_THAT(bodies("strela"), SizeIs(2));
+}
+
+TEST_F(Bosses, ALastHitKillsEvenWhileTheBarFades) {
+  for (const std::string& enemy :
+       {marker("obj_auto19", {60, -1.2}), marker("obj_stihacka01", {-90, -9}),
+        marker("obj_tank01", {40, -1.8}), pinned_gun("obj_gulomet01", {40, -2})}) {
+    SCOPED_TRACE(enemy);
+    play({.markers = enemy});
+    std::vector<BodyPtr> all = game.the_world->bodies();
+    const BodyPtr body = *std::ranges::find_if(all, [](auto& b) { return record(b).ubytok.has_value(); });
+    const Tag alive = record(body).meno;
+    const Clip& lifebar = record(body).get("lifebar");
+    record(body).zivot = 50;
+    ASSERT_TRUE(frames_until([&] { return lifebar.visible() && lifebar.alpha() < 0.5; }, 60));
+    EXPECT_EQ(game.hud.ciara_boss->get("mc.bar").scale_x(), 0.5);
+    record(body).zivot = 0;
+    frames(1);
+    EXPECT_NE(record(body).meno, alive);
+  }
+}
+
+TEST_F(Bosses, TheSecondHelicopterCallsOfficersFromAlternateSides) {
+  play({.markers = marker("obj_heli02", {32, -14})});
+  for (const double side : {-1, 1}) {
+    EXPECT_THAT(bodies("police"), IsEmpty());
+    ASSERT_TRUE(frames_until([&] { return !bodies("police").empty(); }, 300));
+    EXPECT_NEAR(bodies("police")[0]->position().x - cart().position().x, 40 * side, 1);
+    remove_body(*bodies("police")[0]);
+  }
+}
+
+}  // namespace
+}  // namespace game

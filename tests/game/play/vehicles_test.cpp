@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/play/thumbs.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Vehicles : public Thumbs {
+ protected:
+  double ahead(const BodyPtr& body) const { return body->position().x - cart().position().x; }
+  /// Chases to the right, biting whatever comes within reach, until `done`.
+  bool chase(double down, const std::function<bool()>& done) {
+    steer(kRight);
+    for (int bites = 0; bites < 60 && !done(); ++bites) bite(down);
+    let_go();
+    return done();
+  }
+};
+
+TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
+  play({.markers = marker("obj_auto19", {60, -1.2})});
+  const BodyPtr bike = bodies("valec")[0];
+  double highest = 0;
+  for (const double way : {1, -1}) {
+    ASSERT_TRUE(frames_until(
+        [&] {
+          highest = std::min(highest, bike->position().y);
+          return record(bike).smerr == way;
+        },
+        300));
+    EXPECT_NEAR(ahead(bike), -30 * way, 1.5);
+    EXPECT_EQ(record(bike).get("mc").scale_x(), -way);
+  }
+  EXPECT_GT(highest, -5);
+  EXPECT_LT(game.dinosaur.zivot, 100);
+  EXPECT_THAT(runtime.mixer.loops(), testing::Contains(testing::HasSubstr("motorka")));
+
+  record(bike).zivot = 0;
+  frames(1);
+  EXPECT_FALSE(bike->alive());
+  EXPECT_THAT(bodies("police"), SizeIs(1));
+  EXPECT_THAT(bodies("vrak"), SizeIs(1));
+  EXPECT_FALSE(game.audio.truck_idle_ch.playing());
+}
+
+TEST_F(Vehicles, TheJetFiresOneRocketAPassAndItsFallWinsTheAirfield) {
+  play({.markers = marker("obj_stihacka01", {-90, -9}), .day = 16});
+  const BodyPtr jet = bodies("stihacka")[0];
+  std::map<int, double> rockets;
+  for (int frame = 0; frame < 330; ++frame) {
+    frames(1);
+    ASSERT_NEAR(jet->position().y, -9, 2.5);
+    for (const BodyPtr& shot : bodies("strela")) {
+      if (record(shot).raketa) rockets.emplace(shot->id(), shot->velocity().x);
+    }
+  }
+  ASSERT_THAT(rockets, SizeIs(2));
+  EXPECT_GT(rockets.begin()->second, 0);
+  EXPECT_LT(rockets.rbegin()->second, 0);
+  EXPECT_LT(game.dinosaur.zivot, 100);
+  EXPECT_THAT(bodies("police"), SizeIs(1));
+
+  record(jet).zivot = 0;
+  frames(3);
+  EXPECT_TRUE(game.level.well_done_vybehlo);
+}
+
+TEST_F(Vehicles, TheBusTakesFrightAndCrashesAtItsStopperOrAWall) {
+  for (const std::string_view obstacle : {"zastavovacka1_", "k1_12"}) {
+    play({.markers = marker("obj_auto03", {55, -1.7}) + "," + marker(obstacle, {80, -2}, {2, 4})});
+    const BodyPtr bus = bodies("auto")[0];
+    ASSERT_TRUE(frames_until([&] { return record(bus).smerr == 1; }, 200));
+    EXPECT_NEAR(ahead(bus), 15, 1);
+    EXPECT_TRUE(frames_until([&] { return record(bus).rozbity; }, 200)) << obstacle;
+    EXPECT_GT(ahead(bus), 70);
+    EXPECT_FALSE(game.audio.truck_idle_ch.playing());
+  }
+}
+
+TEST_F(Vehicles, TheFbiBusOutrunsTheDinosaurAndGoesUpWithItsGun) {
+  play({.markers = marker("obj_auto18", {45, -1.65}) + "," + marker("obj_gulomet03", {45, -4}) +
+                   "," + marker("klb2_", {45, -3.2}, {0.5, 0.5}),
+        .day = 5});
+  const BodyPtr bus = bodies("auto")[0];
+  run_to(60);
+  EXPECT_GT(ahead(bus), 10);
+  ASSERT_THAT(bodies("gulomet"), SizeIs(1));
+  record(bodies("gulomet")[0]).zivot = 0;
+  frames(2);
+  EXPECT_FALSE(bus->alive());
+  EXPECT_THAT(bodies("gulomet"), IsEmpty());
+  EXPECT_EQ(game.counters.pocet_destroyed, 1);
+}
+
+TEST_F(Vehicles, TheFleeingBusIsEatenFromTheBackAndRollsToAHalt) {
+  std::string markers = marker("obj_auto20", {40, -2});
+  for (const double x : {29.5, 26.5}) {
+    markers += "," + marker("obj_auto21", {x, -2}) + "," + marker("klb2_", {x, -2}, {0.5, 0.5});
+  }
+  for (const double x : {32.0, 34.25, 36.5, 38.75}) {
+    markers += "," + marker("obj_clovek01_h03_t04_r04_n01_sed", {x, -2.4}) + "," +
+               marker("klb2_", {x, -2}, {0.5, 0.5});
+  }
+  play({.markers = markers, .day = 6, .counters = R"("eaten")"});
+  const BodyPtr bus = bodies("auto")[0];
+  ASSERT_TRUE(chase(kLittleLow, [&] { return record(bus).rozbity; }));
+  EXPECT_EQ(game.counters.autobus_zjedeny, 2);
+  EXPECT_EQ(record(bus).frame(), 4);
+  frames(60);
+  EXPECT_LT(bus->velocity().length(), 0.5);
+  EXPECT_THAT(runtime.mixer.loops(), testing::Not(testing::Contains(testing::HasSubstr("truck"))));
+}
+
+TEST_F(Vehicles, TheTruckFleesUntilItsLoadIsWreckedAndTakesItsTrailerAlong) {
+  play({.markers = marker("obj_kamion01", {50, -1.56}) + "," + marker("obj_vlecka01", {38.3, -0.8}) +
+                   "," + marker("klb2_", {47.9, -1.26}, {0.5, 0.5})});
+  const BodyPtr truck = bodies("kamion")[0];
+  const BodyPtr trailer = bodies("auto")[0];
+  EXPECT_NEAR(truck->position().x, 50, 0.5);
+  run_to(35);
+  EXPECT_GT(truck->velocity().x, 10);
+  EXPECT_NEAR(truck->position().x - trailer->position().x, 11.7, 0.5);
+
+  game.counters.pocet_znicenych = 6;
+  frames(2);
+  EXPECT_EQ(record(truck).meno, "auto");
+  EXPECT_TRUE(trailer->alive());
+  record(truck).meno = "auto_znicit";
+  frames(3);
+  EXPECT_FALSE(trailer->alive());
+}
+
+TEST_F(Vehicles, ThePoliceCarStopsPastTheDinosaurAndLetsOneOfficerOut) {
+  play({.markers = marker("obj_auto15", {30, -1})});
+  const BodyPtr car = bodies("auto")[0];
+  EXPECT_NEAR(ahead(car), 30, 0.5);
+  run_to(7);
+  ASSERT_TRUE(frames_until([&] { return !bodies("police").empty(); }, 100));
+  EXPECT_NEAR(ahead(car), -5.5, 1);
+  frames(20);
+  ASSERT_THAT(bodies("police"), SizeIs(1));
+  EXPECT_EQ(record(bodies("police")[0]).typ_zbrane, 2);
+  EXPECT_EQ(game.counters.pocet_ludi, 1);
+}
+
+TEST_F(Vehicles, ABigWreckBlowsUpFiveTimes) {
+  play({.markers = marker("obj_auto03", {90, -2})});
+  make("vrak07", {15, -2});
+  std::set<int> blasts;
+  for (int frame = 0; frame < 200; ++frame) {
+    frames(1);
+    for (const BodyPtr& blast : bodies("vybuch")) blasts.insert(blast->id());
+  }
+  EXPECT_THAT(blasts, SizeIs(5));
+}
+
+}  // namespace
+}  // namespace game
