@@ -21,7 +21,7 @@ std::string pinned_gun(std::string_view key, Vec2 at) {
 std::string transporter(double x) {
   std::string markers = marker("obj_transporter02", {x, -2.35});
   for (const double axle : {x - 2.53, x, x + 2.53}) {
-    markers += "," + marker("ko1_01", {axle, -0.8}, {1.6, 1.6}) + "," +
+    markers += "," + marker("ko1_06", {axle, -0.8}, {1.6, 1.6}) + "," +
                marker("klb2_", {axle, -0.9}, {0.2, 0.2});
   }
   return markers;
@@ -38,7 +38,10 @@ TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins
       play({.markers = kZoomZone + boss, .day = 7});
       const BodyPtr body = bodies("transporter")[0];
       EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
-      frames(100);
+      steer(x > 0 ? kRight : kLeft);
+      frames(4);
+      let_go();
+      frames(50);
       EXPECT_NEAR(body->position().y, record(body).heli ? -14 : -2, 2);
       EXPECT_TRUE(na_ploche(record(body), 0)) << body->position().x - cart().position().x;
 
@@ -58,7 +61,7 @@ TEST_F(Bosses, EachGunHurtsAndBreaksOffItsMount) {
     EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 300));
     record(gun).zivot = 0;
     frames(1);
-    EXPECT_EQ(record(gun).meno, "kocka");
+    EXPECT_EQ(record(gun).meno.text(), "kocka");
     EXPECT_FALSE(gun->has_joints());
     EXPECT_FALSE(record(gun).get("lifebar").visible());
   }
@@ -87,7 +90,7 @@ TEST_F(Bosses, ABurstHasOneBulletToEveryThirdFrame) {
 
 TEST_F(Bosses, ALastHitKillsEvenWhileTheBarFades) {
   for (const std::string& enemy :
-       {marker("obj_auto19", {60, -1.2}), marker("obj_stihacka01", {-90, -9}),
+       {marker("obj_auto19", {60, -1.2}), marker("obj_stihacka01", {-90, -14}),
         marker("obj_tank01", {40, -1.8}), pinned_gun("obj_gulomet01", {40, -2})}) {
     SCOPED_TRACE(enemy);
     play({.markers = enemy});

@@ -90,15 +90,16 @@ TEST_F(Machines, TouchingTheCraneOpensItsBarrierAndAToppledPartSettles) {
   ASSERT_TRUE(pinned->has_joints());
   pinned->set_angular_velocity(3);
   ASSERT_TRUE(frames_until([&] { return !pinned->alive(); }, 200));
-  EXPECT_GT(pinned->position().y, -8) << "it settled in mid-air";
-  EXPECT_THAT(bodies("zeriav"), SizeIs(2));
+  ASSERT_THAT(bodies("zeriav"), SizeIs(2));
+  EXPECT_FALSE(bodies("zeriav")[1]->has_joints());
+  EXPECT_GT(record(bodies("zeriav")[1]).povodny_uhol, 0.7);
 }
 
 TEST_F(Machines, ATiltedBridgePartGivesWayAndCanFallOutOfTheLevel) {
   play();
   const BodyPtr part = make("most08", {400, -5}, 0.5);
   frames(2);
-  EXPECT_EQ(record(part).meno, "kocka");
+  EXPECT_EQ(record(part).meno.text(), "kocka");
   EXPECT_TRUE(frames_until([&] { return !part->alive(); }, 200));
 }
 
@@ -115,7 +116,7 @@ TEST_F(Machines, AThrownItemCanBePickedUpAgainWithItsLook) {
 
 TEST_F(Machines, EachHelicopterWreckReleasesOnePilot) {
   play({.markers = marker("obj_auto03", {200, -2})});
-  make("heli_vrak", {30, -12});
+  make("heli_vrak", {30, -12})->set_velocity({0, 1});
   make("heli_vrak2", {60, -12});
   frames(2);
   EXPECT_THAT(bodies("clovek"), SizeIs(1));

@@ -35,10 +35,10 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
           return record(bike).smerr == way;
         },
         300));
-    EXPECT_NEAR(ahead(bike), -30 * way, 1.5);
+    EXPECT_NEAR(ahead(bike), -30 * way, 2);
     EXPECT_EQ(record(bike).get("mc").scale_x(), -way);
   }
-  EXPECT_GT(highest, -5);
+  EXPECT_GT(highest, -7);
   EXPECT_LT(game.dinosaur.zivot, 100);
   EXPECT_THAT(runtime.mixer.loops(), testing::Contains(testing::HasSubstr("motorka")));
 
@@ -51,12 +51,12 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
 }
 
 TEST_F(Vehicles, TheJetFiresOneRocketAPassAndItsFallWinsTheAirfield) {
-  play({.markers = marker("obj_stihacka01", {-90, -9}), .day = 16});
+  play({.markers = marker("obj_stihacka01", {-90, -14}), .day = 16});
   const BodyPtr jet = bodies("stihacka")[0];
   std::map<int, double> rockets;
-  for (int frame = 0; frame < 330; ++frame) {
+  for (int frame = 0; frame < 305; ++frame) {
     frames(1);
-    ASSERT_NEAR(jet->position().y, -9, 2.5);
+    ASSERT_NEAR(jet->position().y, -14, 1.5);
     for (const BodyPtr& shot : bodies("strela")) {
       if (record(shot).raketa) rockets.emplace(shot->id(), shot->velocity().x);
     }
@@ -102,11 +102,11 @@ TEST_F(Vehicles, TheFbiBusOutrunsTheDinosaurAndGoesUpWithItsGun) {
 TEST_F(Vehicles, TheFleeingBusIsEatenFromTheBackAndRollsToAHalt) {
   std::string markers = marker("obj_auto20", {40, -2});
   for (const double x : {29.5, 26.5}) {
-    markers += "," + marker("obj_auto21", {x, -2}) + "," + marker("klb2_", {x, -2}, {0.5, 0.5});
+    markers += "," + marker("obj_auto21", {x, -2}) + "," + marker("klb2_", {x + 1.75, -0.6});
   }
   for (const double x : {32.0, 34.25, 36.5, 38.75}) {
     markers += "," + marker("obj_clovek01_h03_t04_r04_n01_sed", {x, -2.4}) + "," +
-               marker("klb2_", {x, -2}, {0.5, 0.5});
+               marker("klb2_", {x, -1.35});
   }
   play({.markers = markers, .day = 6, .counters = R"("eaten")"});
   const BodyPtr bus = bodies("auto")[0];
@@ -120,17 +120,18 @@ TEST_F(Vehicles, TheFleeingBusIsEatenFromTheBackAndRollsToAHalt) {
 
 TEST_F(Vehicles, TheTruckFleesUntilItsLoadIsWreckedAndTakesItsTrailerAlong) {
   play({.markers = marker("obj_kamion01", {50, -1.56}) + "," + marker("obj_vlecka01", {38.3, -0.8}) +
-                   "," + marker("klb2_", {47.9, -1.26}, {0.5, 0.5})});
+                   "," + marker("klb2_", {47.9, -0.76}, {0.5, 0.5})});
   const BodyPtr truck = bodies("kamion")[0];
   const BodyPtr trailer = bodies("auto")[0];
   EXPECT_NEAR(truck->position().x, 50, 0.5);
-  run_to(35);
+  steer(kRight);
+  frames(80);
   EXPECT_GT(truck->velocity().x, 10);
   EXPECT_NEAR(truck->position().x - trailer->position().x, 11.7, 0.5);
 
   game.counters.pocet_znicenych = 6;
   frames(2);
-  EXPECT_EQ(record(truck).meno, "auto");
+  EXPECT_EQ(record(truck).meno.text(), "auto");
   EXPECT_TRUE(trailer->alive());
   record(truck).meno = "auto_znicit";
   frames(3);

@@ -15,7 +15,12 @@ namespace {
 void hold_height(Body& body) {
   std::optional<double>& height = record(body).povodna_vyska;
   if (!height) height = body.position().y;
-  if (body.position().y > *height) body.apply_force({0, -220});
+  if (body.position().y > *height) {
+    body.apply_force({0, -220});
+  } else {
+    // Undamped, each dip would be deeper than the last, until it scraped along the ground.
+    body.set_velocity({body.velocity().x, 0.8 * body.velocity().y});
+  }
 }
 
 void fire_rocket(Game& game, Body& body) {
