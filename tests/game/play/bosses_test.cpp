@@ -95,7 +95,8 @@ TEST_F(Bosses, ALastHitKillsEvenWhileTheBarFades) {
     SCOPED_TRACE(enemy);
     play({.markers = enemy});
     std::vector<BodyPtr> all = game.the_world->bodies();
-    const BodyPtr body = *std::ranges::find_if(all, [](auto& b) { return record(b).ubytok.has_value(); });
+    const BodyPtr body =
+        *std::ranges::find_if(all, [](auto& b) { return record(b).ubytok.has_value(); });
     const Tag alive = record(body).meno;
     const Clip& lifebar = record(body).get("lifebar");
     record(body).zivot = 50;

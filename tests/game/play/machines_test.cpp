@@ -78,8 +78,8 @@ TEST_F(Machines, TheTrapdoorIsOffOnlyFromAboveAndBefore) {
 }
 
 TEST_F(Machines, TouchingTheCraneOpensItsBarrierAndAToppledPartSettles) {
-  play({.markers = marker("obj_zeriav02", {12, -1}) + "," + marker("obj_zeriav01", {60, -15}) + "," +
-                   marker("klb1_", {60, -15}, {0.5, 0.5}) + "," +
+  play({.markers = marker("obj_zeriav02", {12, -1}) + "," + marker("obj_zeriav01", {60, -15}) +
+                   "," + marker("klb1_", {60, -15}, {0.5, 0.5}) + "," +
                    marker("zabrana1_007", {90, -2}, {1, 4})});
   const BodyPtr pinned = bodies("zeriav")[1];
   EXPECT_THAT(bodies("zabrana"), SizeIs(1));
@@ -121,7 +121,8 @@ TEST_F(Machines, EachHelicopterWreckReleasesOnePilot) {
   frames(2);
   EXPECT_THAT(bodies("clovek"), SizeIs(1));
   EXPECT_THAT(bodies("police"), IsEmpty());
-  frames(150);
+  ASSERT_TRUE(frames_until([&] { return !bodies("police").empty(); }, 100));
+  frames(40);
   EXPECT_THAT(bodies("clovek"), SizeIs(1));
   EXPECT_THAT(bodies("police"), SizeIs(1));
 }

@@ -15,12 +15,26 @@ using testing::SizeIs;
 class Vehicles : public Thumbs {
  protected:
   double ahead(const BodyPtr& body) const { return body->position().x - cart().position().x; }
-  /// Chases to the right, biting whatever comes within reach, until `done`.
-  bool chase(double down, const std::function<bool()>& done) {
-    steer(kRight);
-    for (int bites = 0; bites < 60 && !done(); ++bites) bite(down);
-    let_go();
-    return done();
+  /// Keeps on the tail of something until it is in the jaw, then chews or spits.
+  void run_down(const BodyPtr& prey) {
+    const auto follow_until = [&](const std::function<bool()>& done, int most) {
+      frames_until(
+          [&] {
+            ahead(prey) > 9 ? steer(kRight) : let_go();
+            return done();
+          },
+          most);
+    };
+    for (int attempt = 0; attempt < 10 && prey->alive(); ++attempt) {
+      follow_until([&] { return jaw_clip(game).label() == "start"; }, 60);
+      steer(kRight);
+      gape(kLittleLow);
+      frames(4);
+      frames_until([&] { return ahead(prey) < 6.5; }, 8);
+      snap();
+      frames(5);
+    }
+    tap();
   }
 };
 
@@ -106,11 +120,17 @@ TEST_F(Vehicles, TheFleeingBusIsEatenFromTheBackAndRollsToAHalt) {
   }
   for (const double x : {32.0, 34.25, 36.5, 38.75}) {
     markers += "," + marker("obj_clovek01_h03_t04_r04_n01_sed", {x, -2.4}) + "," +
-               marker("klb2_", {x, -1.35});
+               marker("klb2_", {x - 0.25, -1.35}) + "," + marker("klb2_", {x + 0.25, -1.35});
   }
   play({.markers = markers, .day = 6, .counters = R"("eaten")"});
   const BodyPtr bus = bodies("auto")[0];
-  ASSERT_TRUE(chase(kLittleLow, [&] { return record(bus).rozbity; }));
+  for (const int section : {2, 1}) run_down(bodies("auto")[section]);
+  frames(3);
+  EXPECT_EQ(record(bus).frame(), 3);
+  EXPECT_GT(bus->velocity().x, 7);
+  for (const BodyPtr& passenger : bodies("clovek")) run_down(passenger);
+  let_go();
+  frames(1);
   EXPECT_EQ(game.counters.autobus_zjedeny, 2);
   EXPECT_EQ(record(bus).frame(), 4);
   frames(60);
@@ -119,8 +139,9 @@ TEST_F(Vehicles, TheFleeingBusIsEatenFromTheBackAndRollsToAHalt) {
 }
 
 TEST_F(Vehicles, TheTruckFleesUntilItsLoadIsWreckedAndTakesItsTrailerAlong) {
-  play({.markers = marker("obj_kamion01", {50, -1.56}) + "," + marker("obj_vlecka01", {38.3, -0.8}) +
-                   "," + marker("klb2_", {47.9, -0.76}, {0.5, 0.5})});
+  play({.markers = marker("obj_kamion01", {50, -1.56}) + "," +
+                   marker("obj_vlecka01", {38.3, -0.8}) + "," +
+                   marker("klb2_", {47.9, -0.76}, {0.5, 0.5})});
   const BodyPtr truck = bodies("kamion")[0];
   const BodyPtr trailer = bodies("auto")[0];
   EXPECT_NEAR(truck->position().x, 50, 0.5);
