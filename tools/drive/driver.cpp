@@ -60,8 +60,11 @@ void save_shot(platform::Runtime& runtime, std::istream& words) {
 
 }  // namespace
 
-Driver::Driver(platform::Log& log, platform::RuntimeOptions options)
-    : painter_(platform::make_headless_painter()), app_(log, std::move(options), *painter_) {}
+Driver::Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes)
+    : painter_(platform::make_headless_painter()),
+      app_(log, std::move(options), *painter_),
+      routes_(routes.empty() ? app_.runtime().app_dir / "../tools/drive/routes"
+                             : std::move(routes)) {}
 
 void Driver::start_level(int level) {
   for (int frame = 0; !app_.game_root() || app_.game_root()->frame() != game::kMenuFrame; ++frame) {
@@ -90,6 +93,13 @@ nlohmann::json Driver::run(std::istream& words) {
     read_rest(words);
     return report_bodies(app_);
   }
+  if (verb == "intention") {
+    read_rest(words);
+    return player_ && level_in_play() && player_->plays(*level_in_play()) ? player_->intention()
+                                                                          : "";
+  }
+  // Whoever else steers must find the sticks free.
+  if (player_ && (verb == "frames" || verb == "down")) player_->lift_thumbs();
   act(verb, words);
   return report_state(app_);
 }
@@ -100,6 +110,8 @@ void Driver::act(const std::string& verb, std::istream& words) {
     pass_frames(read_count(words));
   } else if (verb == "down" || verb == "move" || verb == "up") {
     touch(runtime.input, verb, words);
+  } else if (verb == "autoplay" || verb == "collect") {
+    autoplay(read_count(words), verb == "collect");
   } else if (verb == "key") {
     press_key(runtime.input, words);
   } else if (verb == "focus") {
@@ -114,5 +126,27 @@ void Driver::act(const std::string& verb, std::istream& words) {
 }
 
 void Driver::pass_frames(int count) { app_.runtime().simulate_frames(count); }
+
+const game::Game* Driver::level_in_play() {
+  if (!app_.game_root() || app_.game_root()->scene() != game::kGameScene) return nullptr;
+  const game::Game& game = app_.game_root()->game();
+  return game.level.well_done_vybehlo || game.level.restart_vybehnuty ? nullptr : &game;
+}
+
+void Driver::autoplay(int frames, bool stars) {
+  for (const game::Game* game; frames > 0 && (game = level_in_play()); --frames) {
+    const game::LevelFrame* level = game::level_frame_at(game->scene_frame());
+    if (level && game->dinosaur.cart) {
+      if (player_ && !player_->plays(*game)) {
+        player_->lift_thumbs();
+        player_.reset();
+      }
+      if (!player_) player_.emplace(*game, read_route(routes_, level->label), stars);
+      player_->act();
+    }
+    pass_frames(1);
+  }
+  if (player_ && !level_in_play()) player_->lift_thumbs();
+}
 
 }  // namespace drive

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "drive/player/test_player.h"
 
 namespace drive {
 
@@ -13,7 +14,8 @@ namespace drive {
 /// lists the commands.
 class Driver {
  public:
-  Driver(platform::Log& log, platform::RuntimeOptions options);
+  /// `routes` is the folder of the test player's hints; by default the one beside the assets.
+  Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes = {});
 
   /// Lets the app start up to its menu, then goes straight into a level.
   void start_level(int level);
@@ -25,9 +27,15 @@ class Driver {
   nlohmann::json run(std::istream& words);
   void act(const std::string& verb, std::istream& words);
   void pass_frames(int count);
+  /// Null unless a level is on that is neither won nor failed.
+  const game::Game* level_in_play();
+  void autoplay(int frames, bool stars);
 
   std::unique_ptr<platform::Painter> painter_;
   app::App app_;
+  std::filesystem::path routes_;
+  /// Kept between commands, so that a go can be played in stretches.
+  std::optional<TestPlayer> player_;
 };
 
 }  // namespace drive

@@ -9,19 +9,23 @@ int main(int argc, char** argv) {
       "Runs the game without a window: one command a line in, one line of JSON out.");
   std::uint64_t seed = 1;
   int level = 0;
-  std::filesystem::path recording;
+  std::filesystem::path recording, routes;
   line.add_option("--seed", seed, "Seed of the random numbers (1)");
   line.add_option("--level", level, "Go straight to this level")
       ->check(CLI::Range(1, game::kLevelSlots));
   line.add_option("--record", recording, "Write the sound to this WAV file");
+  line.add_option("--routes", routes, "The folder of the test player's hints (tools/drive/routes)")
+      ->check(CLI::ExistingDirectory);
 
   return line.run(argc, argv, [&] {
     platform::Log log;
     drive::Driver driver(
-        log, {.app_dir = line.app_dir,
-              .data_dir = line.data_dir,
-              .seed = seed,
-              .audio = recording.empty() ? nullptr : platform::open_audio_recorder(recording)});
+        log,
+        {.app_dir = line.app_dir,
+         .data_dir = line.data_dir,
+         .seed = seed,
+         .audio = recording.empty() ? nullptr : platform::open_audio_recorder(recording)},
+        routes);
     if (level > 0) driver.start_level(level);
     for (std::string command; std::getline(std::cin, command);) {
       std::cout << driver.answer(command) << std::endl;

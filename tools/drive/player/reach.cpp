@@ -1,0 +1,148 @@
+#include "drive/player/reach.h"
+
+#include "game/play/screen.h"
+#include "game/play/vehicle_kind.h"
+#include "platform/core/numbers.h"
+
+namespace drive {
+namespace {
+
+using game::kTimeStep;
+
+constexpr double kFigurePixelsPerMetre = 64;
+/// The head frames that the right stick can ask for, and how finely they are tried.
+constexpr int kHighestHead = 25;
+constexpr int kLowestHead = 180;
+constexpr int kHeadStep = 5;
+/// A place to bite from must leave this much to spare, since the body sways.
+constexpr double kSpare = 0.7;
+
+constexpr double kJumpSpeed = 15.4;
+constexpr double kJumpHeight = 5.5;
+/// Further from the mouth, a thrown item has lost its force.
+constexpr double kLongestThrow = 17;
+constexpr double kLongestFlame = 11;
+
+}  // namespace
+
+Reach::Reach(const Game& game) : game_(game) {
+  const game::ClipPtr figure = game.runtime.library.make(game.player().get("gorm").class_name());
+  game::Clip& head = figure->get("hlava");
+  head_at_rest_ = head.position();
+  for (int frame = 0; frame <= head.total_frames(); ++frame) {
+    head.goto_and_stop(frame);
+    mouths_.push_back(head.global_to_local(head.get("ikNode_2.huba").global_position()));
+  }
+}
+
+Reach::Pose Reach::best_pose(const Body& prey, double frames) const {
+  const Rect box = bounds_after(prey, frames);
+  const Vec2 travel = speed(game_) * frames * kTimeStep;
+  Pose best{0, 1000};
+  for (int frame = kHighestHead; frame <= kLowestHead; frame += kHeadStep) {
+    const double miss = gap(mouth_with(frame) + travel, box) - bite_radius();
+    if (miss < best.miss) best = {frame, miss};
+  }
+  return best;
+}
+
+double Reach::miss(const Body& prey, double frames) const {
+  const Vec2 travel = speed(game_) * frames * kTimeStep;
+  return gap(mouth() + travel, bounds_after(prey, frames)) - bite_radius();
+}
+
+bool Reach::spit_hits(const Body& target) const {
+  const Vec2 from = game_.dinosaur.final_body_koleso3->position();
+  return hits({from, spit_speed(facing(game_), speed(game_))}, target, 0);
+}
+
+Vec2 Reach::mouth() const { return mouth_with(game::head_clip(game_).frame()); }
+
+bool Reach::can_bite(Vec2 at, const Rect& box) const {
+  if (gap(at, box) > 12) return false;
+  const int way = sign(box.centre().x - at.x);
+  for (int frame = kHighestHead; frame <= kLowestHead; frame += kHeadStep) {
+    if (gap(standing_mouth(at, way, frame), box) < bite_radius() - kSpare) return true;
+  }
+  return false;
+}
+
+bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
+  if (gap(at, box) > 12 + kJumpHeight) return false;
+  for (const double height : {kJumpHeight / 2, kJumpHeight}) {
+    const Vec2 up = at - Vec2{0, height};
+    if (!can_bite(up, box)) continue;
+    const auto ceiling = [](const platform::Shape& shape) {
+      const BodyClip* clip = game::find_record(shape.body());
+      return !shape.is_sensor() && shape.body().is_static() && !(clip && clip->nedotykovy_objekt);
+    };
+    return !game_.the_world->ray_cast(at - Vec2{0, 1}, up - Vec2{0, 1}, ceiling);
+  }
+  return false;
+}
+
+bool Reach::can_pelt(Vec2 at, const Body& target) const {
+  if (gap(at, target.bounds()) > 25) return false;
+  const int way = sign(target.position().x - at.x);
+  const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());
+  if (hits({from, spit_speed(way, {})}, target, 0)) return true;
+  // One lucky frame is not worth a jump.
+  int chances = 0;
+  for (double time = kTimeStep; time < 2 * kJumpSpeed / kGravity; time += kTimeStep) {
+    const Vec2 up{0, (kGravity * time / 2 - kJumpSpeed) * time};
+    chances += hits({from + up, spit_speed(way, {0, kGravity * time - kJumpSpeed})}, target, time);
+  }
+  return chances > 1;
+}
+
+bool Reach::can_burn(Vec2 at, const Rect& box) const {
+  constexpr int kLevelHead = 90;
+  const int way = sign(box.centre().x - at.x);
+  const Vec2 from = standing_mouth(at, way, kLevelHead);
+  const Vec2 to = box.centre() - from;
+  return gap(from, box) < kLongestFlame && to.x * way > std::abs(to.y) / 2;
+}
+
+double Reach::bite_radius() const {
+  return game_.dinosaur.final_body_koleso3->shapes().front()->radius();
+}
+
+Vec2 Reach::mouth_with(int head_frame) const {
+  const Vec2 on_screen = game::head_clip(game_).local_to_global(mouths_[head_frame]);
+  return {game::fyz_x(game_, on_screen.x), game::fyz_y(game_, on_screen.y)};
+}
+
+Vec2 Reach::standing_mouth(Vec2 at, int way, int head_frame) const {
+  const Vec2 offset = (head_at_rest_ + mouths_[head_frame]) / kFigurePixelsPerMetre;
+  return at + Vec2{offset.x * way, offset.y};
+}
+
+Vec2 Reach::spit_speed(int way, Vec2 own_speed) const {
+  const game::Clip& jaw = game::jaw_clip(game_);
+  const bool car =
+      game::jaw_holds(jaw, "auto") && game::kind_in_jaw(jaw.get("auto").frame()) != game::kItemKind;
+  const double angle = platform::to_radians(jaw.rotation());
+  return (Vec2{std::cos(angle) * way, std::sin(angle)} * (car ? 10 : 22) + own_speed) * 1.5;
+}
+
+bool Reach::hits(const Throw& thrown, const Body& target, double delay) const {
+  const Rect box = bounds_after(target, delay / kTimeStep);
+  if (gap(thrown.from, box) < 0) return true;
+  // Aimed a little inside the near edge, where a box is more than its corners.
+  const double inset = std::min(box.width / 2, 2.0);
+  const double x =
+      std::clamp(thrown.from.x, box.x + inset, box.x + std::max(box.width - inset, inset));
+  const double time = (x - thrown.from.x) / (thrown.speed.x - target.velocity().x);
+  if (!(time > 0)) return false;
+  const Vec2 end = thrown.from + thrown.speed * time + Vec2{0, kGravity * time * time / 2};
+  if ((end - thrown.from).length() > kLongestThrow) return false;
+  if (std::abs(end.y - box.centre().y) > std::max(box.height * 0.4, 1.0)) return false;
+  const auto in_the_way = [&target](const platform::Shape& shape) {
+    const BodyClip* clip = game::find_record(shape.body());
+    return !shape.is_sensor() && shape.body().is_static() && &shape.body() != &target &&
+           !(clip && clip->nedotykove_objekty.has("kamen"));
+  };
+  return !game_.the_world->ray_cast(thrown.from, end, in_the_way);
+}
+
+}  // namespace drive

@@ -1,0 +1,102 @@
+#include "drive/player/tactics.h"
+
+#include "drive/player/prey.h"
+
+namespace drive {
+namespace {
+
+using Deed = Task::Deed;
+using Place = Ways::Place;
+
+// All in frames.
+constexpr double kOutOfReachCost = 2000;
+constexpr double kJumpBiteCost = 120;
+constexpr double kTurnCost = 12;
+/// It makes for where runners will be by then.
+constexpr double kLead = 8;
+
+}  // namespace
+
+template <typename Test>
+const Place* Tactics::first_place(const Test& suits) const {
+  for (const Place& place : ways_.places()) {
+    if (ways_.plan().firm(place.cell) && !ways_.plan().painful(place.cell) && suits(place.at)) {
+      return &place;
+    }
+  }
+  return nullptr;
+}
+
+Task Tactics::go_to(Vec2 point) const {
+  Task task;
+  const auto distance = [point](const Place& place) { return (place.at - point).length(); };
+  if (ways_.places().empty()) return task;
+  task.place = &*std::ranges::min_element(ways_.places(), {}, distance);
+  task.cost = task.place->cost;
+  return task;
+}
+
+Task Tactics::attack(const BodyPtr& quarry) const {
+  if (!is_armoured(game_, *quarry)) {
+    const Task bite = approach(Deed::bite, quarry);
+    if (bite.cost < kOutOfReachCost) return bite;
+    const Task from_afar = pelt(quarry);
+    return from_afar.cost < kOutOfReachCost && !game::record(quarry).find("mc.torso") ? from_afar
+                                                                                      : bite;
+  }
+  const bool fuel = game_.fire.horenie_pocet > 0;
+  if (!is_burnable(game_, *quarry)) {
+    const Task task = pelt(quarry);
+    if (task.deed != Deed::go) return task;
+  }
+  if (fuel) return approach(Deed::burn, quarry);
+  // A sheep that is still being chewed will fill the tank.
+  if (game::jaw_holds(game::jaw_clip(game_), "ovecka")) return approach(Deed::burn, quarry);
+  if (const std::optional<Task> task = fetch(find_all(game_, is_fuel), quarry)) return *task;
+  return pelt(quarry);
+}
+
+Task Tactics::pelt(const BodyPtr& quarry) const {
+  if (game::jaw_holds(game::jaw_clip(game_), "auto")) return approach(Deed::pelt, quarry);
+  if (const std::optional<Task> task = fetch(find_all(game_, is_ammunition), quarry)) return *task;
+  return approach(Deed::go, quarry);
+}
+
+Task Tactics::approach(Deed deed, const BodyPtr& body) const {
+  const Rect box = bounds_after(*body, kLead);
+  Task task{.deed = deed, .body = body, .quarry = body};
+  if (deed == Deed::pelt) {
+    task.place = first_place([&](Vec2 at) { return reach_.can_pelt(at, *body); });
+  } else if (deed == Deed::burn) {
+    task.place = first_place([&](Vec2 at) { return reach_.can_burn(at, box); });
+  } else if (deed != Deed::go) {
+    task.place = first_place([&](Vec2 at) { return reach_.can_bite(at, box); });
+    const Place* under = first_place([&](Vec2 at) { return reach_.can_bite_in_a_jump(at, box); });
+    task.needs_jump = under && (!task.place || under->cost + kJumpBiteCost < task.place->cost);
+    if (task.needs_jump) task.place = under;
+  }
+  if (!task.place) {
+    task.place = go_to(box.centre()).place;
+    task.cost = kOutOfReachCost;
+  }
+  if (task.place) task.cost += task.place->cost + (task.needs_jump ? kJumpBiteCost : 0);
+  if (sign(box.centre().x - feet(game_).x) != facing(game_)) task.cost += kTurnCost;
+  return task;
+}
+
+std::optional<Task> Tactics::fetch(const std::vector<BodyPtr>& supplies,
+                                   const BodyPtr& quarry) const {
+  std::optional<Task> best;
+  for (const BodyPtr& supply : supplies) {
+    if (supply == quarry) continue;
+    const Task task = approach(Deed::fetch, supply);
+    if (task.cost < (best ? best->cost : kOutOfReachCost)) best = task;
+  }
+  if (!best) return best;
+  best->quarry = quarry;
+  // The way back counts too.
+  best->cost += game::vzdialenost(*best->body, *quarry);
+  return best;
+}
+
+}  // namespace drive

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "drive/player/agenda.h"
+#include "drive/player/jaws.h"
+#include "drive/player/legs.h"
+
+namespace drive {
+
+/// Plays one go at one level. It sees the whole world but acts only by touches, and draws no random
+/// numbers: the same seed gives the same run.
+class TestPlayer {
+ public:
+  /// The level must have been built. With `stars` it goes out of its way for them.
+  TestPlayer(const Game& game, Route route, bool stars);
+
+  /// Whether the game is still in the go that it was made for.
+  bool plays(const Game& game) const { return game.dinosaur.cart == dinosaur_; }
+  /// Moves its thumbs for the coming frame.
+  void act();
+  void lift_thumbs();
+  /// What it is up to, in a few words.
+  std::string intention() const;
+
+ private:
+  void think();
+  void work_legs();
+  void work_jaws();
+  void strike_from_here();
+
+  const Game& game_;
+  BodyPtr dinosaur_;
+  Thumbs thumbs_;
+  Reach reach_;
+  Legs legs_;
+  Jaws jaws_;
+  Agenda agenda_;
+
+  std::optional<Ways> ways_;
+  Task task_;
+  int think_again_ = 0;
+};
+
+}  // namespace drive
