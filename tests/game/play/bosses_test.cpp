@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/enemy_markers.h"
 #include "game/play/screen.h"
 #include "game/play/thumbs.h"
 
@@ -12,20 +13,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 using Bosses = Thumbs;
-
-std::string pinned_gun(std::string_view key, Vec2 at) {
-  return marker(key, at) + "," + marker("klb1_", at - Vec2{0.4, 0}, {0.2, 0.2}) + "," +
-         marker("klb1_", at + Vec2{0.4, 0}, {0.2, 0.2});
-}
-
-std::string transporter(double x) {
-  std::string markers = marker("obj_transporter02", {x, -2.35});
-  for (const double axle : {x - 2.53, x, x + 2.53}) {
-    markers += "," + marker("ko1_06", {axle, -0.8}, {1.6, 1.6}) + "," +
-               marker("klb2_", {axle, -0.9}, {0.2, 0.2});
-  }
-  return markers;
-}
 
 const std::string kZoomZone = marker("mierkotvorca1_016", {50, -10}, {300, 30}) + ",";
 

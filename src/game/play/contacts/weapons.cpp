@@ -14,6 +14,8 @@ constexpr double kDeadlySpeed = 7;
 constexpr double kThrowUbytok = 1;
 constexpr double kThrowOnBurnable = 8;
 constexpr double kFireOnArmour = 0.06;
+/// The jet is through the flames in a few frames.
+constexpr double kFireOnJet = 2;
 constexpr int kBusPassengers = 4;
 
 bool is_person(const BodyClip& clip) { return clip.meno == "clovek" || clip.meno == "police"; }
@@ -40,6 +42,11 @@ void crush(const Game& game, BodyClip& clip) {
 
 void knock_over(BodyClip& clip) {
   if (is_person(clip) && !clip.ovecka) clip.spadni = true;
+}
+
+double fire_damage(const BodyClip& enemy) {
+  if (*enemy.ubytok >= kThrowUbytok) return kFireOnArmour;
+  return *enemy.ubytok * (enemy.stihacka ? kFireOnJet : 1);
 }
 
 /// A jet pack takes its damage through `spadnuty`.
@@ -127,9 +134,7 @@ void Weapons::scorch() {
   for (const auto& [id, burning] : in_fire_) {
     BodyClip& target = record(burning.first);
     const int particles = static_cast<int>(burning.second.size());
-    if (target.ubytok) {
-      target.zivot -= particles * (*target.ubytok < kThrowUbytok ? *target.ubytok : kFireOnArmour);
-    }
+    if (target.ubytok) target.zivot -= particles * fire_damage(target);
     if (flies(target)) {
       target.spadnuty = true;
     } else if (!shielded(game_, target)) {
