@@ -13,7 +13,7 @@ App::App(platform::Log& log, platform::RuntimeOptions options, platform::Painter
 bool App::sticks_armed() const {
   const platform::Clip* area = root_ ? root_->find("ovladanie.drago") : nullptr;
   return area && area->parent()->visible() && area->listeners().has(platform::event::kTouchBegin) &&
-         runtime_.stage->frame_rate > 0;
+         runtime_.stage->frames_run();
 }
 
 }  // namespace app

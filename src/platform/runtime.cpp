@@ -31,7 +31,7 @@ Runtime::Runtime(Log& log, RuntimeOptions options)
 Runtime::~Runtime() = default;
 
 std::optional<double> Runtime::next_frame_ms() const {
-  if (stage->frame_rate <= 0) return std::nullopt;
+  if (!stage->frames_run()) return std::nullopt;
   return last_frame_ms_ + 1000 / stage->frame_rate;
 }
 
@@ -44,7 +44,7 @@ std::optional<double> Runtime::next_due_ms() const {
 void Runtime::update(double now_ms) {
   if (lifecycle.exit_code) return;
   library.playhead().run_scripts();
-  const bool frames_stopped = stage->frame_rate <= 0;
+  const bool frames_stopped = !stage->frames_run();
   tweens.set_paused(frames_stopped);
   clock.advance_to(now_ms);
   if (frames_stopped) last_frame_ms_ = clock.now_ms();

@@ -18,6 +18,7 @@ void Log::write(std::string_view line) const { sink_(line); }
 void Log::script_error(std::string_view what) {
   ++script_errors_;
   write(fmt::format("script error: {}", what));
+  if (error_sink_) error_sink_(what);
 }
 
 }  // namespace platform

@@ -28,9 +28,12 @@ class Log {
   }
   void script_error(std::string_view what);
   int script_errors() const { return script_errors_; }
+  /// Has every such error reported there as well; an empty sink ends that.
+  void report_errors_to(Sink sink) { error_sink_ = std::move(sink); }
 
  private:
   Sink sink_;
+  Sink error_sink_;
   int script_errors_ = 0;
 };
 

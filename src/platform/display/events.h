@@ -49,6 +49,7 @@ struct Event {
   Vec2 point;
   int finger = 0;
   int key_code = 0;
+  int char_code = 0;
   /// Custom events may carry a text.
   std::string text;
 

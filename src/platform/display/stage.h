@@ -24,6 +24,9 @@ class Stage : public DisplayObject {
   Quality quality = Quality::kLow;
   /// 0 stops frames, timelines and tweens; input, timers and sound go on.
   double frame_rate = 24;
+  /// How many things, such as alerts, cover the app now. They stop the frames as well.
+  int covers = 0;
+  bool frames_run() const { return frame_rate > 0 && covers == 0; }
   /// Whether fingers send touch events as well as mouse events.
   bool touch_points = false;
   /// Gets key events first, while it is on the stage.

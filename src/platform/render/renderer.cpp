@@ -83,7 +83,7 @@ void Renderer::present(const Stage& stage) {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   // A stopped stage gets no further frames in which to sharpen.
   draw_at_quality(stage, {static_cast<double>(width), static_cast<double>(height)},
-                  stage.frame_rate <= 0);
+                  !stage.frames_run());
   SDL_RenderPresent(renderer_);
 }
 

@@ -1,0 +1,56 @@
+#include "shell/net/server_mgr.h"
+
+namespace shell {
+namespace {
+
+using State = platform::TcpClient::State;
+
+constexpr double kPollMs = 40;
+
+}  // namespace
+
+ServerMgr::ServerMgr(platform::Runtime& runtime, int port)
+    : log_(runtime.log), port_(port), polling_(runtime.timers, kPollMs, [this] { poll(); }) {
+  start("localhost");
+}
+
+void ServerMgr::start(const std::string& ip) {
+  if (has_connected_) return;
+  attempts_.push_back(std::make_unique<platform::TcpClient>(ip, port_));
+  polling_.start();
+}
+
+void ServerMgr::save(std::string_view bytes) {
+  log_.write("length of body:" + std::to_string(bytes.size()));
+  sendData(make_frame(kPhotoOpcode, bytes));
+}
+
+void ServerMgr::sendData(std::string_view bytes) {
+  if (_socket) _socket->send(bytes);
+}
+
+void ServerMgr::poll() {
+  std::string bytes = _socket ? _socket->poll() : "";
+  for (auto& attempt : attempts_) {
+    bytes = attempt->poll();
+    if (attempt->state() == State::connecting || attempt->state() == State::failed) continue;
+    _socket = std::move(attempt);
+    has_connected_ = true;
+    break;
+  }
+  std::erase_if(attempts_, [this](const auto& attempt) { return has_connected_ || attempt->state() == State::failed; });
+
+  receive(bytes);
+  if (_socket && (reader_.broken() || _socket->state() == State::closed)) _socket.reset();
+  if (!_socket && attempts_.empty()) polling_.stop();
+}
+
+void ServerMgr::receive(std::string_view bytes) {
+  for (const std::string& command : reader_.read(bytes)) {
+    if (command != "photo") continue;
+    log_.write("take a photo");
+    if (listener) listener({ServerEvent::PHOTO});
+  }
+}
+
+}  // namespace shell
