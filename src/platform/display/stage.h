@@ -10,7 +10,7 @@ namespace platform {
 inline constexpr Vec2 kDesignSize{800, 480};
 
 enum class ScaleMode { kExactFit, kNoBorder, kShowAll, kNoScale };
-enum class StageAlign { kCentre, kTopLeft };
+enum class StageAlign { kCentre, kTop, kTopLeft };
 /// Low is smooth at the window's own resolution; the others supersample.
 enum class Quality { kLow, kMedium, kHigh };
 
