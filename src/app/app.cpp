@@ -3,11 +3,17 @@
 namespace app {
 
 App::App(platform::Log& log, platform::RuntimeOptions options, platform::Painter& painter)
-    : runtime_(log, std::move(options)), keyboard_(runtime_, [this] { return sticks_armed(); }) {
+    : runtime_(log, std::move(options)),
+      keyboard_(runtime_, [this] { return sticks_armed(); }),
+      shell_(runtime_, platform::make_desktop_device(runtime_),
+             std::bind_front(&App::create_game, this)) {
   runtime_.painter = &painter;
-  root_ = game::GameRoot::create(runtime_, [] {});
-  runtime_.stage->frame_rate = 60;
-  runtime_.stage->add_child(*root_);
+}
+
+platform::ClipPtr App::create_game(std::function<void()> show_ad) {
+  const auto root = game::GameRoot::create(runtime_, std::move(show_ad));
+  root_ = root.get();
+  return root;
 }
 
 bool App::sticks_armed() const {

@@ -5,6 +5,7 @@
 #include "app/keyboard_finger.h"
 #include "game/root/game_root.h"
 #include "platform/runtime.h"
+#include "shell/shell.h"
 
 namespace app {
 
@@ -17,15 +18,19 @@ class App {
 
   platform::Runtime& runtime() { return runtime_; }
   /// Null until the game has been started.
-  game::GameRoot* game_root() { return root_.get(); }
+  game::GameRoot* game_root() { return root_; }
+  shell::Shell& shell() { return shell_; }
   KeyboardFinger& keyboard() { return keyboard_; }
 
  private:
+  platform::ClipPtr create_game(std::function<void()> show_ad);
   bool sticks_armed() const;
 
   platform::Runtime runtime_;
-  std::shared_ptr<game::GameRoot> root_;
+  /// The shell keeps it on the stage for the life of the app.
+  game::GameRoot* root_ = nullptr;
   KeyboardFinger keyboard_;
+  shell::Shell shell_;
 };
 
 }  // namespace app

@@ -9,6 +9,9 @@ using platform::Vec2;
 constexpr int kFinger = -1;
 constexpr Vec2 kStick{90, 390};
 constexpr double kReach = 45;
+// The middle of the right stick's area, and the strip of buttons above it.
+constexpr double kRightStickX = 625;
+constexpr double kButtonsBottom = 64;
 
 }  // namespace
 
@@ -28,6 +31,17 @@ void KeyboardFinger::release(Key key) {
   follow_keys();
 }
 
+Vec2 KeyboardFinger::mouse_press(Vec2 point) {
+  mouse_shift_.reset();
+  if (steering_ && armed_() && point.y > kButtonsBottom) mouse_shift_ = kRightStickX - point.x;
+  return mouse_move(point);
+}
+
+Vec2 KeyboardFinger::mouse_move(Vec2 point) const {
+  if (!mouse_shift_) return point;
+  return {std::clamp(point.x + *mouse_shift_, kRightStickX - 150, kRightStickX + 150), point.y};
+}
+
 Vec2 KeyboardFinger::direction() const {
   Vec2 direction;
   for (const Key key : held_) {
@@ -43,6 +57,7 @@ void KeyboardFinger::follow_keys() {
   if (wanted) input_.finger_move(kFinger, kStick + direction() * kReach);
   if (!wanted && down_) input_.finger_cancel(kFinger, kStick);
   down_ = wanted;
+  steering_ = (steering_ || wanted) && armed_();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/window.h"
@@ -20,6 +21,11 @@ class KeyboardFinger {
   void press(platform::Key key);
   void release(platform::Key key);
 
+  /// Where a mouse press at `point`, and the moves that follow it, touch the stage. For a player
+  /// who steers with the keys that is always the right stick, wherever the pointer is.
+  platform::Vec2 mouse_press(platform::Vec2 point);
+  platform::Vec2 mouse_move(platform::Vec2 point) const;
+
  private:
   platform::Vec2 direction() const;
   void follow_keys();
@@ -29,6 +35,10 @@ class KeyboardFinger {
   /// In the order pressed: of two opposite keys the later counts.
   std::vector<platform::Key> held_;
   bool down_ = false;
+  /// The keys have been used since the sticks were armed.
+  bool steering_ = false;
+  /// How far to the right the present mouse gesture is moved, if it is.
+  std::optional<double> mouse_shift_;
 };
 
 }  // namespace app

@@ -21,11 +21,19 @@ void press(App& app, Key key, bool down) {
   }
 }
 
+platform::Vec2 point_on_stage(App& app, const WindowEvent& event) {
+  using enum WindowEvent::Kind;
+  const platform::Stage& stage = *app.runtime().stage;
+  const platform::Vec2 point = stage.to_window(stage.window_size()).inverse().apply(event.point);
+  if (event.finger != WindowEvent::kMouse || event.kind == kHover) return point;
+  return event.kind == kFingerDown ? app.keyboard().mouse_press(point)
+                                   : app.keyboard().mouse_move(point);
+}
+
 void deliver(App& app, const WindowEvent& event) {
   using enum WindowEvent::Kind;
   platform::Runtime& runtime = app.runtime();
-  platform::Stage& stage = *runtime.stage;
-  const platform::Vec2 point = stage.to_window(stage.window_size()).inverse().apply(event.point);
+  const platform::Vec2 point = point_on_stage(app, event);
   switch (event.kind) {
     case kFingerDown: runtime.input.finger_down(event.finger, point); break;
     case kFingerMove: runtime.input.finger_move(event.finger, point); break;
@@ -35,7 +43,7 @@ void deliver(App& app, const WindowEvent& event) {
     case kKeyUp: press(app, event.key, event.kind == kKeyDown); break;
     case kFocusIn:
     case kFocusOut: runtime.input.set_active(event.kind == kFocusIn); break;
-    case kRedraw: stage.invalidate(); break;
+    case kRedraw: runtime.stage->invalidate(); break;
     case kClose: runtime.lifecycle.exit_code = 0; break;
   }
 }

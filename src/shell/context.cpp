@@ -38,9 +38,10 @@ std::string Context::server(const std::string& setting, bool chinese) const {
 
 std::string Context::query(std::string_view pattern, std::string_view id) const {
   using platform::percent_encode;
-  return substitute(pattern, {percent_encode(id), percent_encode(device.system.os),
-                              percent_encode(device.system.language),
-                              percent_encode(device.system.version_number), percent_encode(info.pubChannel)});
+  return substitute(
+      pattern,
+      {percent_encode(id), percent_encode(device.system.os), percent_encode(device.system.language),
+       percent_encode(device.system.version_number), percent_encode(info.pubChannel)});
 }
 
 }  // namespace shell

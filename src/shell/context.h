@@ -30,7 +30,8 @@ struct Context {
   /// "http://HOST" of the server that a setting names, or of its twin for the zh-CN channel; empty,
   /// with a line in the log, while that setting is unset.
   std::string server(const std::string& setting, bool chinese) const;
-  /// A query pattern with the id, the system, the language, the version and the channel as {0} to {4}.
+  /// A query pattern with the id, the system, the language, the version and the channel as {0} to
+  /// {4}.
   std::string query(std::string_view pattern, std::string_view id) const;
   platform::Stage& stage() const { return *runtime.stage; }
 

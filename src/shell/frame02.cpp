@@ -11,7 +11,8 @@ constexpr double kLoadingFrameRate = 60;
 
 frame02::frame02(Services& shell) : AppFrameBase(shell), domain_(context_.domain.child()) {
   on(platform::event::kAddedToStage, "frame02", [this] { load_game(); });
-  shell.resources.getResAsync("strings.txt", [this](Res& table) { context_.locale.initialize(table.data); });
+  shell.resources.getResAsync("strings.txt",
+                              [this](Res& table) { context_.locale.initialize(table.data); });
 }
 
 void frame02::load_game() {

@@ -32,7 +32,9 @@ struct GameInfo {
   /// Cross promotion is available.
   bool cpEnabled = false;
 
-  const std::string& managedID() const { return language == "zh-CN" ? managedID_ostra : managedID_lumo; }
+  const std::string& managedID() const {
+    return language == "zh-CN" ? managedID_ostra : managedID_lumo;
+  }
   std::string file_name() const { return app_id.substr(app_id.rfind('.') + 1); }
   std::string bannerV() const;
   std::string bannerH() const;

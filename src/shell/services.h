@@ -16,7 +16,8 @@ namespace shell {
 
 /// The shell's named services: one of each, for the life of the app.
 struct Services {
-  Services(platform::Runtime& runtime, platform::Device device) : context(runtime, std::move(device)) {}
+  Services(platform::Runtime& runtime, platform::Device device)
+      : context(runtime, std::move(device)) {}
 
   Context context;
   ResManager resources{context};

@@ -68,7 +68,8 @@ Driver::Driver(platform::Log& log, platform::RuntimeOptions options, std::filesy
 
 void Driver::start_level(int level) {
   for (int frame = 0; !app_.game_root() || app_.game_root()->frame() != game::kMenuFrame; ++frame) {
-    if (frame == kLongestStartFrames) throw Error("the game did not reach its menu");
+    if (frame == kLongestStartFrames || app_.runtime().lifecycle.exit_code)
+      throw Error("the game did not reach its menu");
     pass_frames(1);
   }
   app_.game_root()->start_level_directly(level);

@@ -25,7 +25,8 @@ class Deferred {
   /// Runs `step` once this is resolved, and gives what resolves when the step's own result does.
   Deferred then(std::function<Deferred()> step) const {
     const Deferred next;
-    when_resolved([step = std::move(step), next] { step().when_resolved([next] { next.resolve(); }); });
+    when_resolved(
+        [step = std::move(step), next] { step().when_resolved([next] { next.resolve(); }); });
     return next;
   }
 

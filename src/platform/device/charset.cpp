@@ -24,7 +24,8 @@ std::string decode_text(std::string_view bytes, const std::string& charset) {
     std::array<char, 256> chunk{};
     char* out = chunk.data();
     std::size_t out_left = chunk.size();
-    const bool stopped = iconv(opened, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1);
+    const bool stopped =
+        iconv(opened, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1);
     const bool invalid = stopped && errno != E2BIG;
     text.append(chunk.data(), out);
     if (!invalid || in_left == 0) continue;

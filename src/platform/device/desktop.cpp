@@ -29,7 +29,9 @@ class LoggedShare : public ShareExtension {
   bool facebook_supported() const override { return true; }
   void init_facebook(const std::string&, const std::string&) override {}
   bool logged_in() const override { return false; }
-  void log_in(const std::string&) override { refuse(ShareEvent::Kind::kLoginFailed, "not logged in"); }
+  void log_in(const std::string&) override {
+    refuse(ShareEvent::Kind::kLoginFailed, "not logged in");
+  }
   void post_photo(const std::string&, const Picture&) override {
     refuse(ShareEvent::Kind::kRequestFailed, "not posted");
   }

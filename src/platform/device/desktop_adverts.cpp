@@ -65,7 +65,8 @@ class StandIn : public Network {
 
  protected:
   void place_banner(const std::string& size, int position, Vec2 offset) {
-    raise(banner_.show(size, position, offset) ? AdEvent::kReceived : AdEvent::kBannerFailed, "banner");
+    raise(banner_.show(size, position, offset) ? AdEvent::kReceived : AdEvent::kBannerFailed,
+          "banner");
   }
 
   void cover_screen() {
@@ -106,7 +107,9 @@ class AdMobStandIn : public StandIn<AdMob> {
 class BaiduStandIn : public StandIn<BaiduAds> {
  public:
   using StandIn::StandIn;
-  void show_banner(const std::string& size, int position) override { place_banner(size, position, {}); }
+  void show_banner(const std::string& size, int position) override {
+    place_banner(size, position, {});
+  }
   void fetch_video() override { fetch_interstitial("video"); }
   void show_video(int, const Rect&) override { cover_screen(); }
 };

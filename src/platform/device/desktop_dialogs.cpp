@@ -36,7 +36,8 @@ class DesktopDialogs : public Dialogs {
     std::string address = url;
     char* const arguments[] = {program.data(), address.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+    if (const int error =
+            posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
       return runtime_.log.write("cannot start xdg-open: " + std::string(std::strerror(error)));
     }
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();

@@ -32,7 +32,9 @@ class DesktopGallery : public Gallery {
   explicit DesktopGallery(Runtime& runtime) : runtime_(runtime) {}
 
   bool has_album() const override { return !pictures_folder().empty(); }
-  void add_to_album(const Picture& picture) override { save(pictures_folder(), picture.encode_png()); }
+  void add_to_album(const Picture& picture) override {
+    save(pictures_folder(), picture.encode_png());
+  }
   void offer_file(const std::string& bytes) override { save(runtime_.storage.data_dir(), bytes); }
 
  private:

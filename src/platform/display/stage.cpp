@@ -21,8 +21,9 @@ Matrix Stage::to_window(Vec2 window_size) const {
   if (scale_mode == ScaleMode::kNoBorder) scale = std::max(fit.x, fit.y);
   if (scale_mode == ScaleMode::kShowAll) scale = std::min(fit.x, fit.y);
   const Vec2 margin = (window_size - kDesignSize * scale) / 2;
-  return Matrix::placing({align == StageAlign::kTopLeft ? 0 : margin.x, align == StageAlign::kCentre ? margin.y : 0},
-                         {scale, scale});
+  return Matrix::placing(
+      {align == StageAlign::kTopLeft ? 0 : margin.x, align == StageAlign::kCentre ? margin.y : 0},
+      {scale, scale});
 }
 
 void Stage::set_pointer(Vec2 point) {

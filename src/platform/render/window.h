@@ -27,9 +27,11 @@ struct WindowEvent {
     kClose
   };
 
+  static constexpr int kMouse = 0;
+
   Kind kind;
-  /// The mouse is finger 0; real fingers count from 1.
-  int finger = 0;
+  /// Real fingers count from 1.
+  int finger = kMouse;
   /// In window pixels, and never outside the window.
   Vec2 point;
   Key key = Key::kBack;

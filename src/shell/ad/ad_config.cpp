@@ -21,7 +21,8 @@ AdEntry read_entry(const nlohmann::json& entry) {
 
 std::string AdConfig::url_for(const Context& context, std::string_view id) {
   const std::string server = context.server("ad_server", context.device.system.language == "zh-CN");
-  return server.empty() ? "" : server + context.query("/ad/get-app-ad.php?i={0}&o={1}&l={2}&v={3}", id);
+  return server.empty() ? ""
+                        : server + context.query("/ad/get-app-ad.php?i={0}&o={1}&l={2}&v={3}", id);
 }
 
 void AdConfig::build() {

@@ -27,7 +27,8 @@ AdManager::AdManager(Adverts& adverts, std::string id)
 
 void AdManager::start() {
   off(platform::event::kAddedToStage, "start");
-  stage()->on("showAD", ad_id, [&adverts = adverts_](platform::Event& request) { adverts.show(request.text); });
+  stage()->on("showAD", ad_id,
+              [&adverts = adverts_](platform::Event& request) { adverts.show(request.text); });
   adverts_.context.trace("loadAdconfig!!!!!!!!!!");
   loadConfig();
 }
@@ -35,12 +36,13 @@ void AdManager::start() {
 void AdManager::loadConfig() {
   const std::string url = AdConfig::url_for(adverts_.context, ad_id);
   if (url.empty()) return;
-  adverts_.resources.getResAsync(
-      url,
-      [self = shared(*this)](Res& res) {
-        if (const auto* config = dynamic_cast<AdConfig*>(&res)) self->configure(*config);
-      },
-      {.loaderName = ResLoaderNames::DoubleThreading, .resFactory = adverts_.resources.kind<AdConfig>()});
+  adverts_.resources.getResAsync(url,
+                                 [self = shared(*this)](Res& res) {
+                                   if (const auto* config = dynamic_cast<AdConfig*>(&res))
+                                     self->configure(*config);
+                                 },
+                                 {.loaderName = ResLoaderNames::DoubleThreading,
+                                  .resFactory = adverts_.resources.kind<AdConfig>()});
 }
 
 void AdManager::configure(const AdConfig& config) {
@@ -117,9 +119,11 @@ void AdManager::showBannerC(const std::string& bannerH, const std::string& banne
   if (entry.bannerPercent <= 1) return;
 
   if (mode == BAIDU) {
-    context.trace("showBaiduBanner: " + entry.bannerType + ":" + entry.bannerH + ":" + entry.bannerV);
+    context.trace("showBaiduBanner: " + entry.bannerType + ":" + entry.bannerH + ":" +
+                  entry.bannerV);
     const auto position = baidu_position(entry.bannerH, entry.bannerV);
-    if (position && device_.baidu->supported()) device_.baidu->show_banner(entry.bannerType, *position);
+    if (position && device_.baidu->supported())
+      device_.baidu->show_banner(entry.bannerType, *position);
   } else if (device_.admob->supported()) {
     context.trace("bannerType2: " + entry.bannerType);
     device_.admob->show_banner(entry.bannerType, entry.bannerH, entry.bannerV, {0, 0});
@@ -127,16 +131,19 @@ void AdManager::showBannerC(const std::string& bannerH, const std::string& banne
   }
 }
 
-std::optional<int> AdManager::baidu_position(const std::string& bannerH, const std::string& bannerV) {
+std::optional<int> AdManager::baidu_position(const std::string& bannerH,
+                                             const std::string& bannerV) {
   if (bannerV != TOP && bannerV != CENTER && bannerV != BOTTOM) return std::nullopt;
-  return platform::BaiduAds::position_named((bannerV == CENTER ? "MIDDLE" : bannerV) + "_" + bannerH);
+  return platform::BaiduAds::position_named((bannerV == CENTER ? "MIDDLE" : bannerV) + "_" +
+                                            bannerH);
 }
 
 void AdManager::cacheInterstitial() {
   if (!serving()) return;
   _baiduIsCache = mode == BAIDU;
   _admobIsCache = !_baiduIsCache;
-  platform::AdNetwork& network = _baiduIsCache ? static_cast<platform::AdNetwork&>(*device_.baidu) : *device_.admob;
+  platform::AdNetwork& network =
+      _baiduIsCache ? static_cast<platform::AdNetwork&>(*device_.baidu) : *device_.admob;
   if (!adverts_.interstitialAvaiable || !network.supported()) return;
   adverts_.interstitialAvaiable = false;
   if (_baiduIsCache && adverts_._useVideo) {

@@ -3,8 +3,9 @@
 namespace shell {
 
 std::shared_ptr<AdManager> Adverts::create(const std::string& id, std::string_view special) {
-  std::shared_ptr<AdManager> manager =
-      special == "baitong" ? std::make_shared<BaitongAd>(*this, id) : std::make_shared<AdManager>(*this, id);
+  std::shared_ptr<AdManager> manager = special == "baitong"
+                                           ? std::make_shared<BaitongAd>(*this, id)
+                                           : std::make_shared<AdManager>(*this, id);
   serverControlled[id] = manager;
   return manager;
 }

@@ -20,7 +20,9 @@ class QVAPI {
 
   void addMethod(const std::string& name, Method method) { _api[name] = std::move(method); }
   /// Another name for what `alias_of` names now.
-  void addMethod(const std::string& name, const std::string& alias_of) { _api[name] = get(alias_of); }
+  void addMethod(const std::string& name, const std::string& alias_of) {
+    _api[name] = get(alias_of);
+  }
 
   /// Both throw Error for a name that nothing is registered under.
   Value call(const std::string& name, const Arguments& arguments = {}) const {
@@ -28,7 +30,9 @@ class QVAPI {
     if (!method) throw platform::Error("qvapi has no \"" + name + '"');
     return method(arguments);
   }
-  void set(const std::string& property, Value value) const { call("set_" + property, {std::move(value)}); }
+  void set(const std::string& property, Value value) const {
+    call("set_" + property, {std::move(value)});
+  }
 
   Method get(const std::string& name) const {
     const auto method = _api.find(name);

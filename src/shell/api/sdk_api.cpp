@@ -18,7 +18,9 @@ void set_use_video(Services& shell, const Arguments& arguments) {
   if (argument<bool>(arguments, 0)) shell.adverts.preferVideo();
 }
 
-void show_advert(Services& shell, const Arguments& arguments) { showAD(shell, argument<std::string>(arguments, 0)); }
+void show_advert(Services& shell, const Arguments& arguments) {
+  showAD(shell, argument<std::string>(arguments, 0));
+}
 
 void show_promotion(Services& shell, const Arguments&) { promote(shell); }
 
@@ -26,7 +28,8 @@ void manage(Services& shell, const Arguments& arguments) {
   auto* object = argument<DisplayObject*>(arguments, 0);
   if (!object) throw platform::Error("sdk_manage needs a display object");
   const auto type = argument<std::string>(arguments, 1, "promotion");
-  shell.context.trace(substitute("sdk_manage({0},{1})", {NameUtil::displayObjectToString(object), type}));
+  shell.context.trace(
+      substitute("sdk_manage({0},{1})", {NameUtil::displayObjectToString(object), type}));
   if (!shell.managed.add(*object)) return;
   object->on(platform::event::kClick, "sdk_manage", [&shell, object, type] {
     shell.context.trace(substitute("managed obj({0}, clicked:type:{1})", {object->name, type}));
@@ -44,8 +47,9 @@ void set_joypad(Services& shell, const Arguments& arguments) {
 }
 
 constexpr std::pair<const char*, void (*)(Services&, const Arguments&)> kMethods[] = {
-    {"set_useVideoAD", set_use_video}, {"showAD", show_advert},        {"promote", show_promotion},
-    {"sdk_manage", manage},            {"saveToLocal", save_to_local}, {"set_joypad", set_joypad}};
+    {"set_useVideoAD", set_use_video}, {"showAD", show_advert},
+    {"promote", show_promotion},       {"sdk_manage", manage},
+    {"saveToLocal", save_to_local},    {"set_joypad", set_joypad}};
 
 }  // namespace
 

@@ -14,7 +14,8 @@ void showPopup(Services& shell, const std::string& id = {});
 void promote(Services& shell);
 /// Hides a button until cross promotion is available. A click then promotes or, for any other type,
 /// asks for an interstitial.
-void sdk_manage(Services& shell, platform::DisplayObject& object, const std::string& type = "promotion");
+void sdk_manage(Services& shell, platform::DisplayObject& object,
+                const std::string& type = "promotion");
 void trackView(Services& shell, const std::string& page);
 
 namespace SDKAPI {

@@ -10,11 +10,14 @@ using platform::ScaleMode;
 using platform::to_int;
 using platform::Vec2;
 
-Vec2 size_of(int width, int height) { return {static_cast<double>(width), static_cast<double>(height)}; }
+Vec2 size_of(int width, int height) {
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
 
 Rect fit(Vec2 size, Vec2 into, bool cover) {
   const Vec2 factors{into.x / size.x, into.y / size.y};
-  const Vec2 fitted = size * (cover ? std::max(factors.x, factors.y) : std::min(factors.x, factors.y));
+  const Vec2 fitted =
+      size * (cover ? std::max(factors.x, factors.y) : std::min(factors.x, factors.y));
   return Rect::between((into - fitted) / 2, (into + fitted) / 2);
 }
 
@@ -24,7 +27,8 @@ void Screen::initialize(platform::Stage& stage, bool fullscreen, bool fit_large)
   fitLarge = fit_large;
   const auto measure = [&](ScaleMode mode, int& width, int& height) {
     stage.scale_mode = mode;
-    const Vec2 size = mode == ScaleMode::kNoScale && fullscreen ? stage.window_size() : stage.size();
+    const Vec2 size =
+        mode == ScaleMode::kNoScale && fullscreen ? stage.window_size() : stage.size();
     width = to_int(size.x);
     height = to_int(size.y);
   };

@@ -22,7 +22,8 @@ struct Screen {
   /// Measures everything, and leaves the stage unscaled and aligned top left.
   void initialize(platform::Stage& stage, bool fullscreen = true, bool fit_large = false);
   /// Sizes and places a background so that it covers the screen.
-  void fitBackground(platform::DisplayObject& background, double scaleFactor, double rootX, double rootY) const;
+  void fitBackground(platform::DisplayObject& background, double scaleFactor, double rootX,
+                     double rootY) const;
   /// The size measured for a scale mode.
   platform::Vec2 size_under(platform::ScaleMode mode) const;
 

@@ -19,7 +19,8 @@ struct LangItem {
 /// The string table. Its keys are the Chinese texts.
 class Locale {
  public:
-  Locale(const platform::Log& log, std::string language) : log_(log), language_(std::move(language)) {}
+  Locale(const platform::Log& log, std::string language)
+      : log_(log), language_(std::move(language)) {}
   Locale(const Locale&) = delete;
   Locale& operator=(const Locale&) = delete;
 

@@ -14,11 +14,12 @@ void SimpleAnalysis::setAnalytics(const std::string& id, const std::string& suff
 
   const std::string server = context_.server("statistics_server", chinese);
   if (server.empty()) return;
-  request_ = context_.runtime.http->post(server + "/ad/analysis.php",
-                                         {{"appID", APP_ID},
-                                          {"newUser", newUser() ? "true" : "false"},
-                                          {"cachePlayTimes", std::to_string(counter("cachePlayTimes"))}},
-                                         std::bind_front(&SimpleAnalysis::hear, this));
+  request_ =
+      context_.runtime.http->post(server + "/ad/analysis.php",
+                                  {{"appID", APP_ID},
+                                   {"newUser", newUser() ? "true" : "false"},
+                                   {"cachePlayTimes", std::to_string(counter("cachePlayTimes"))}},
+                                  std::bind_front(&SimpleAnalysis::hear, this));
 }
 
 void SimpleAnalysis::count_start() {

@@ -30,7 +30,9 @@ std::string make_frame(std::uint32_t opcode, std::string_view body) {
   return big_endian(opcode, 2) + big_endian(body.size(), 4) + std::string(body);
 }
 
-std::string utf_string(std::string_view text) { return big_endian(text.size(), 2) + std::string(text); }
+std::string utf_string(std::string_view text) {
+  return big_endian(text.size(), 2) + std::string(text);
+}
 
 std::vector<std::string> FrameReader::read(std::string_view bytes) {
   std::vector<std::string> commands;

@@ -38,7 +38,9 @@ void ServerMgr::poll() {
     has_connected_ = true;
     break;
   }
-  std::erase_if(attempts_, [this](const auto& attempt) { return has_connected_ || attempt->state() == State::failed; });
+  std::erase_if(attempts_, [this](const auto& attempt) {
+    return has_connected_ || attempt->state() == State::failed;
+  });
 
   receive(bytes);
   if (_socket && (reader_.broken() || _socket->state() == State::closed)) _socket.reset();

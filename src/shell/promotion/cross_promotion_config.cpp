@@ -49,7 +49,8 @@ void CrossPromotionConfig::build() {
   if (!is_web_address(atlas_url)) return reject("the atlas is not at a web address");
   links.erase(links.begin());
   links.resize(std::min(links.size(), kMostTiles));
-  resources_.getResAsync(atlas_url, while_alive([this, links](Res& atlas) { make_tiles(atlas, links); }),
+  resources_.getResAsync(atlas_url,
+                         while_alive([this, links](Res& atlas) { make_tiles(atlas, links); }),
                          {.resFactory = resources_.kind<ImageRes>(),
                           .onFailure = while_alive([this](Res&) { reject("no atlas"); })});
 }
@@ -59,12 +60,14 @@ void CrossPromotionConfig::make_tiles(const Res& atlas, const std::vector<std::s
   const auto* image = dynamic_cast<const ImageRes*>(&atlas);
   if (!image) return reject("the atlas is no picture");
   for (const std::string& link : links) {
-    dataProvider.push_back(createEntry(*image->bitmapData, static_cast<int>(dataProvider.size()), link));
+    dataProvider.push_back(
+        createEntry(*image->bitmapData, static_cast<int>(dataProvider.size()), link));
   }
   context_.scheduler.callLater(while_alive([this] { finish(); }));
 }
 
-platform::ClipPtr CPConfigNative::createEntry(const platform::Picture& atlas, int cell, const std::string& link) {
+platform::ClipPtr CPConfigNative::createEntry(const platform::Picture& atlas, int cell,
+                                              const std::string& link) {
   auto tile = std::make_shared<PromotionEntryNative>(*context_.device.dialogs, link);
   tile->show_cell(atlas, cell);
   return tile;

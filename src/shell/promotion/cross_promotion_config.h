@@ -17,7 +17,8 @@ class CrossPromotionConfig : public Res {
 
  protected:
   /// The tile of a link, whose icon is a cell of the atlas.
-  virtual platform::ClipPtr createEntry(const platform::Picture& atlas, int cell, const std::string& link) = 0;
+  virtual platform::ClipPtr createEntry(const platform::Picture& atlas, int cell,
+                                        const std::string& link) = 0;
 
  private:
   void build() override;
@@ -32,7 +33,8 @@ class CPConfigNative : public CrossPromotionConfig {
   using CrossPromotionConfig::CrossPromotionConfig;
 
  protected:
-  platform::ClipPtr createEntry(const platform::Picture& atlas, int cell, const std::string& link) override;
+  platform::ClipPtr createEntry(const platform::Picture& atlas, int cell,
+                                const std::string& link) override;
 };
 
 }  // namespace shell

@@ -53,12 +53,14 @@ void CrossPromotionWindow::setDataProvider(const std::vector<platform::ClipPtr>&
 
 void CrossPromotionWindow::lay_out() {
   const Vec2 size = context_.screen.size_under(stage()->scale_mode);
-  const auto veil = platform::Polygon::box(platform::Rect::between(size * -0.5, size * 1.5), {0, 0, 0, 0.5});
+  const auto veil =
+      platform::Polygon::box(platform::Rect::between(size * -0.5, size * 1.5), {0, 0, 0, 0.5});
   set_graphic(std::make_shared<const platform::Polygon>(veil));
 
   const int margin = platform::to_int(0.22 * size.y);
   bg->set_scale((size.y - 20) / bg->local_bounds().width);
-  if ((size.y - bg->height()) / 2 < margin) bg->set_scale((size.y - 2 * margin) / bg->local_bounds().height);
+  if ((size.y - bg->height()) / 2 < margin)
+    bg->set_scale((size.y - 2 * margin) / bg->local_bounds().height);
   const double scale = bg->scale_x();
   bg->set_position((size - Vec2{bg->width(), bg->height()}) / 2);
   container->set_position(bg->position());
@@ -68,7 +70,8 @@ void CrossPromotionWindow::lay_out() {
 }
 
 void CrossPromotionWindow::close() {
-  context_.trace(std::string("removed, parent is stage? ") + (parent() == stage() ? "true" : "false"));
+  context_.trace(std::string("removed, parent is stage? ") +
+                 (parent() == stage() ? "true" : "false"));
   remove_from_parent();
   context_.stage().invalidate();
 }

@@ -5,7 +5,8 @@
 
 namespace shell {
 
-/// The clip class "GiftBox", which a game's art may use for a button that opens the promotion window.
+/// The clip class "GiftBox", which a game's art may use for a button that opens the promotion
+/// window.
 class GiftBox {
  public:
   explicit GiftBox(Adverts& adverts) : adverts_(adverts) {

@@ -17,13 +17,15 @@ constexpr double kPostScale = 0.6;
 
 void ShareUtil::initialize(std::string_view watermarkLumo, std::string_view watermarkLumo2x) {
   const bool large = context_.screen.STAGE_WIDTH > kWidestSmallScreen;
-  if (!watermark_) watermark_ = picture_of(context_.runtime.library, large ? watermarkLumo2x : watermarkLumo);
+  if (!watermark_)
+    watermark_ = picture_of(context_.runtime.library, large ? watermarkLumo2x : watermarkLumo);
   if (!context_.system.is_chinese() && !std::exchange(social_set_up_, true)) social_.init();
 }
 
 void ShareUtil::snap(platform::Picture picture) {
   if (watermark_) {
-    picture.draw(*watermark_, {.tx = kWatermarkInset, .ty = picture.height - watermark_->height - kWatermarkInset});
+    picture.draw(*watermark_, {.tx = kWatermarkInset,
+                               .ty = picture.height - watermark_->height - kWatermarkInset});
   }
   bitmapToShare = std::move(picture);
 }
@@ -52,7 +54,8 @@ bool ShareUtil::saveLocal() {
 void ShareUtil::share() {
   if (!bitmapToShare || context_.system.is_chinese()) return;
   auto content = platform::Picture::filled(platform::to_int(bitmapToShare->width * kPostScale),
-                                           platform::to_int(bitmapToShare->height * kPostScale), platform::kBlack);
+                                           platform::to_int(bitmapToShare->height * kPostScale),
+                                           platform::kBlack);
   content.draw(*bitmapToShare, {.a = kPostScale, .d = kPostScale});
   social_.postPhotoFacebook(context_.locale.i18n("免费手机游戏尽在games.example"), content, [] {});
 }

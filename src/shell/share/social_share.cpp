@@ -52,8 +52,10 @@ void SocialShare::hear(const platform::ShareEvent& event) {
 
 void SocialShare::hear_response(const platform::ShareEvent& response) const {
   if (!response.friends) return log(response.graph_path + " " + response.text);
-  if (response.graph_path == "me/friends") return log(fmt::format("{}", fmt::join(*response.friends, ", ")));
-  if (response.graph_path != "me") context_.device.dialogs->alert("Thank You!", "Share Successfully", {"OK"});
+  if (response.graph_path == "me/friends")
+    return log(fmt::format("{}", fmt::join(*response.friends, ", ")));
+  if (response.graph_path != "me")
+    context_.device.dialogs->alert("Thank You!", "Share Successfully", {"OK"});
   log(response.text);
 }
 

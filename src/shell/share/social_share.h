@@ -15,7 +15,8 @@ class SocialShare {
 
   void init();
   /// Logs in first where needed. `callback` runs when the service has answered or failed.
-  void postPhotoFacebook(std::string message, const platform::Picture& picture, std::function<void()> callback);
+  void postPhotoFacebook(std::string message, const platform::Picture& picture,
+                         std::function<void()> callback);
   /// Starts a login or, when logged in, posts the picture with the last caption.
   void loginFacebook(const platform::Picture& picture);
 

@@ -12,17 +12,20 @@ using platform::ScaleMode;
 
 constexpr std::string_view kKey = "AppFrameBase";
 
-constexpr std::pair<std::string_view, ScaleMode> kScaleModes[] = {{"exactFit", ScaleMode::kExactFit},
-                                                                  {"noBorder", ScaleMode::kNoBorder},
-                                                                  {"showAll", ScaleMode::kShowAll},
-                                                                  {"noScale", ScaleMode::kNoScale}};
+constexpr std::pair<std::string_view, ScaleMode> kScaleModes[] = {
+    {"exactFit", ScaleMode::kExactFit},
+    {"noBorder", ScaleMode::kNoBorder},
+    {"showAll", ScaleMode::kShowAll},
+    {"noScale", ScaleMode::kNoScale}};
 
 }  // namespace
 
 AppFrameBase::AppFrameBase(Services& shell) : shell_(shell), context_(shell.context) {
   shell.screenshot = [this] { return getScreenBmpdata(); };
   SDKAPI::setup(shell);
-  on(event::kAddedToStage, kKey, [this] { addedToStageHandler(); }, std::numeric_limits<int>::min());
+  on(
+      event::kAddedToStage, kKey, [this] { addedToStageHandler(); },
+      std::numeric_limits<int>::min());
 }
 
 platform::Picture AppFrameBase::getScreenBmpdata() {
@@ -30,7 +33,9 @@ platform::Picture AppFrameBase::getScreenBmpdata() {
                                            context_.screen.STAGE_HEIGHT);
 }
 
-void AppFrameBase::gameReady() { context_.stage().dispatch({.type = "gameReady", .bubbles = true}); }
+void AppFrameBase::gameReady() {
+  context_.stage().dispatch({.type = "gameReady", .bubbles = true});
+}
 
 void AppFrameBase::addedToStageHandler() {
   off(event::kAddedToStage, kKey);
@@ -52,7 +57,8 @@ void AppFrameBase::fit_stage() {
   for (const auto& [mode_name, mode] : kScaleModes) {
     if (mode_name == context_.info.scaleMode) stage.scale_mode = mode;
   }
-  const bool from_corner = stage.scale_mode == ScaleMode::kExactFit || stage.scale_mode == ScaleMode::kNoScale;
+  const bool from_corner =
+      stage.scale_mode == ScaleMode::kExactFit || stage.scale_mode == ScaleMode::kNoScale;
   stage.align = from_corner ? platform::StageAlign::kTopLeft : platform::StageAlign::kTop;
 }
 
@@ -65,17 +71,19 @@ void AppFrameBase::initializeAd() {
 void AppFrameBase::addCrossAds() {
   const std::string server = context_.server("promotion_server", context_.system.is_chinese());
   if (server.empty()) return;
-  loadCP(server + context_.query("/ad/get-ad.php?i={0}&o={1}&l={2}&v={3}&c={4}", context_.info.managedID()));
+  loadCP(server +
+         context_.query("/ad/get-ad.php?i={0}&o={1}&l={2}&v={3}&c={4}", context_.info.managedID()));
 }
 
 void AppFrameBase::loadCP(const std::string& url) {
   ResManager& resources = shell_.resources;
-  resources.getResAsync(
-      url,
-      [this](Res& res) {
-        if (const auto* config = dynamic_cast<CrossPromotionConfig*>(&res)) fillCrossAd(*config);
-      },
-      {.loaderName = ResLoaderNames::DoubleThreading, .resFactory = resources.kind<CPConfigNative>(&resources)});
+  resources.getResAsync(url,
+                        [this](Res& res) {
+                          if (const auto* config = dynamic_cast<CrossPromotionConfig*>(&res))
+                            fillCrossAd(*config);
+                        },
+                        {.loaderName = ResLoaderNames::DoubleThreading,
+                         .resFactory = resources.kind<CPConfigNative>(&resources)});
 }
 
 void AppFrameBase::fillCrossAd(const CrossPromotionConfig& config) {
@@ -112,8 +120,8 @@ void AppFrameBase::handleKeys(platform::Event& key) {
 
 void AppFrameBase::onUserPressBack() {
   const auto& i18n = context_.locale.i18n;
-  context_.device.dialogs->alert(i18n("退出游戏"), i18n("确认要退出游戏么？"), {i18n("确定"), i18n("取消")},
-                                 [this](int button) {
+  context_.device.dialogs->alert(i18n("退出游戏"), i18n("确认要退出游戏么？"),
+                                 {i18n("确定"), i18n("取消")}, [this](int button) {
                                    if (button == 0) exit();
                                  });
 }

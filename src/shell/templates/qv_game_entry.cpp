@@ -17,10 +17,12 @@ bool in_app_dir(const Context& context, const std::string& name) {
 AppBase::AppBase(Services& shell) : shell_(shell), context_(shell.context) {
   stop();
   context_.trace2("what is the problem?");
-  context_.runtime.log.report_errors_to([&context = context_](std::string_view error) { context.log_file.log(error); });
+  context_.runtime.log.report_errors_to(
+      [&context = context_](std::string_view error) { context.log_file.log(error); });
 }
 
-QVGameEntry::QVGameEntry(Services& shell, std::string intro) : AppBase(shell), videoClass(std::move(intro)) {
+QVGameEntry::QVGameEntry(Services& shell, std::string intro)
+    : AppBase(shell), videoClass(std::move(intro)) {
   on(platform::event::kAddedToStage, "start", [this] { start(); });
 }
 
@@ -31,7 +33,8 @@ void QVGameEntry::start() {
     removeVideo();
   });
   context_.screen.initialize(context_.stage());
-  if (!context_.system.is_windows()) shell_.tracker.initialize(context_.runtime.settings.get("analytics_id"));
+  if (!context_.system.is_windows())
+    shell_.tracker.initialize(context_.runtime.settings.get("analytics_id"));
   context_.info.isDebug = in_app_dir(context_, "ip.txt");
   if (videoClass.empty()) return;
   try {

@@ -24,7 +24,8 @@ class CodeDomain {
     /// Empty when the root is a plain clip.
     std::string root_class;
   };
-  /// Adds the module's classes and makes its root. Throws Error when it is no module of this program.
+  /// Adds the module's classes and makes its root. Throws Error when it is no module of this
+  /// program.
   Module load(std::string bytes);
   /// Throws Error for a class that no module has added.
   platform::ClipPtr create(std::string_view class_name) const;

@@ -18,7 +18,8 @@ struct Properties {
 
   /// From bytes, a file (always UTF-8; empty when missing), or a path in the application
   /// directory. The keys that `output` already has are also copied into it.
-  static Properties readFile(Reader bytes, std::string_view separator = " ", Values* output = nullptr);
+  static Properties readFile(Reader bytes, std::string_view separator = " ",
+                             Values* output = nullptr);
   static Properties readFile(const std::filesystem::path& file, std::string_view separator = " ",
                              Values* output = nullptr);
   static Properties readFile(const std::filesystem::path& app_dir, std::string_view path,

@@ -46,7 +46,8 @@ std::vector<std::string> split_at_any(std::string_view text, std::string_view se
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-  return pieces(text, separator.size(), [&](std::string_view rest) { return rest.find(separator); });
+  return pieces(text, separator.size(),
+                [&](std::string_view rest) { return rest.find(separator); });
 }
 
 std::string substitute(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -74,12 +75,14 @@ std::optional<double> as_number(std::string_view text) {
   if (hexadecimal) digits.remove_prefix(2);
   // from_chars alone would also take "nan", "inf" and a second sign.
   const std::string_view allowed = hexadecimal ? "0123456789abcdef" : "0123456789.e+-";
-  if (digits.find_first_not_of(allowed) != std::string_view::npos || digits.starts_with('-')) return {};
+  if (digits.find_first_not_of(allowed) != std::string_view::npos || digits.starts_with('-'))
+    return {};
 
   double number = 0;
   const char* end = digits.data() + digits.size();
-  const auto read = std::from_chars(digits.data(), end, number,
-                                    hexadecimal ? std::chars_format::hex : std::chars_format::general);
+  const auto read =
+      std::from_chars(digits.data(), end, number,
+                      hexadecimal ? std::chars_format::hex : std::chars_format::general);
   if (read.ec != std::errc() || read.ptr != end) return {};
   return negative ? -number : number;
 }
@@ -87,7 +90,8 @@ std::optional<double> as_number(std::string_view text) {
 int leading_integer(std::string_view text) {
   const std::string trimmed = trim(text);
   const std::size_t sign = trimmed.starts_with('-') || trimmed.starts_with('+') ? 1 : 0;
-  return platform::to_int(as_number(trimmed.substr(0, trimmed.find_first_not_of(kDigits, sign))).value_or(0));
+  return platform::to_int(
+      as_number(trimmed.substr(0, trimmed.find_first_not_of(kDigits, sign))).value_or(0));
 }
 
 }  // namespace shell

@@ -18,7 +18,9 @@ struct Table {
 
   void end_field(const std::string& field, std::string_view name_case) {
     if (in_header) {
-      columns.push_back(name_case == "lower" ? lower_case(field) : name_case == "upper" ? upper_case(field) : field);
+      columns.push_back(name_case == "lower"   ? lower_case(field)
+                        : name_case == "upper" ? upper_case(field)
+                                               : field);
       return;
     }
     if (column < columns.size() && !columns[column].starts_with('*')) {

@@ -17,7 +17,8 @@ struct TabTxtPaser {
   using Item = std::map<std::string, Value, std::less<>>;
 
   /// `name_case` is "lower", "upper" or empty, and applies to the column names.
-  static std::vector<Item> parse(std::string_view text, std::string_view name_case, const platform::Log& log);
+  static std::vector<Item> parse(std::string_view text, std::string_view name_case,
+                                 const platform::Log& log);
 };
 
 }  // namespace shell

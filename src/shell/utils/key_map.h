@@ -19,9 +19,11 @@ class KeyMap {
   };
 
   /// "ARROW", or key names such as "W,S,A,D,ENTER". An unknown name leaves its control unmapped.
-  explicit KeyMap(std::string_view style = "ARROW");
+  explicit KeyMap(std::string_view style);
 
-  std::optional<Entry>& operator[](Control control) { return entries_[static_cast<std::size_t>(control)]; }
+  std::optional<Entry>& operator[](Control control) {
+    return entries_[static_cast<std::size_t>(control)];
+  }
 
  private:
   std::array<std::optional<Entry>, 10> entries_;

@@ -18,12 +18,15 @@ using platform::SoundChannel;
 constexpr int kDeepestSpec = 16;
 
 bool is_call(const SoundSpec::List& list) {
-  const auto is_number = [](const SoundSpec& item) { return std::holds_alternative<double>(item.value); };
+  const auto is_number = [](const SoundSpec& item) {
+    return std::holds_alternative<double>(item.value);
+  };
   const auto& first = list.front().value;
   const bool names_a_sound = std::holds_alternative<platform::Sound>(first) ||
                              std::holds_alternative<SoundSpec::Library>(first) ||
                              std::holds_alternative<SoundSpec::Alias>(first);
-  return names_a_sound && std::all_of(list.begin() + 1, list.begin() + std::min(std::ssize(list), 4L), is_number);
+  return names_a_sound &&
+         std::all_of(list.begin() + 1, list.begin() + std::min(std::ssize(list), 4L), is_number);
 }
 
 PlayOptions options_of_call(const SoundSpec::List& call, PlayOptions options) {
@@ -46,7 +49,8 @@ SoundChannel SoundManager::playSound(const SoundSpec& sound, PlayOptions options
 
 SoundChannel SoundManager::play(const SoundSpec& spec, PlayOptions options, int depth) {
   if (depth > kDeepestSpec) return {};
-  if (const auto* list = std::get_if<SoundSpec::List>(&spec.value)) return play_list(*list, options, depth + 1);
+  if (const auto* list = std::get_if<SoundSpec::List>(&spec.value))
+    return play_list(*list, options, depth + 1);
   if (const auto* sound = std::get_if<platform::Sound>(&spec.value); sound && *sound) {
     if (options.channelSpec == AMBIENT_CHANNEL) instance->ambient_volume = options.volume;
     return sound->play(options.startTime, options.loops, {options.volume / 100.0});
@@ -71,7 +75,8 @@ void SoundManager::playAmbient(std::optional<SoundSpec> sound) {
   // A track whose channel is replaced could never be stopped.
   ambient_channel_.stop();
   ambient_channel_ = playSound(
-      ambient, {.loops = std::numeric_limits<int>::max(), .volume = 40, .channelSpec = AMBIENT_CHANNEL});
+      ambient,
+      {.loops = std::numeric_limits<int>::max(), .volume = 40, .channelSpec = AMBIENT_CHANNEL});
 }
 
 void SoundManager::mute() {
@@ -105,7 +110,8 @@ void SoundManager::mapGUI(platform::DisplayObject& object, SoundSpec sound) {
 
 SoundChannel SoundManager::playGuiSound(platform::DisplayObject& object) {
   if (!instance) return {};
-  if (const auto own = objects_.find(object.weak_from_this()); own != objects_.end()) return playSound(own->second);
+  if (const auto own = objects_.find(object.weak_from_this()); own != objects_.end())
+    return playSound(own->second);
   for (const BoundClass& bound : instance->classes | std::views::reverse) {
     if (bound.has_member(object)) return playSound(bound.sound);
   }
@@ -122,7 +128,8 @@ SoundChannel SoundManager::playGuiSound(const std::type_info& bound_class) {
 
 void SoundManager::loadAssets(const std::map<std::string, std::string>& assets) {
   if (!instance) return;
-  for (const auto& [name, bytes] : assets) instance->assets[name] = runtime_.mixer.decode(name, bytes);
+  for (const auto& [name, bytes] : assets)
+    instance->assets[name] = runtime_.mixer.decode(name, bytes);
 }
 
 void SoundManager::setChannelMap(std::vector<std::string> asset_names) {

@@ -24,7 +24,9 @@ class SoundManager {
   platform::SoundChannel playSound(const SoundSpec& sound, PlayOptions options = {});
   /// Loops `sound`, or else the ambient played last.
   void playAmbient(std::optional<SoundSpec> sound = {});
-  void registSoundAlias(const std::string& name, SoundSpec sound) { aliases_[name] = std::move(sound); }
+  void registSoundAlias(const std::string& name, SoundSpec sound) {
+    aliases_[name] = std::move(sound);
+  }
   void mute();
   void recover();
   void pause();

@@ -24,7 +24,8 @@ double cool_down_ms(std::string_view type) {
 
 }  // namespace
 
-void SoundRequests::setSound(const std::string& clazz, const std::string& type, SoundSpec::List sound) {
+void SoundRequests::setSound(const std::string& clazz, const std::string& type,
+                             SoundSpec::List sound) {
   choices_[{clazz, type}] = {std::move(sound)};
 }
 
@@ -33,7 +34,8 @@ void SoundRequests::playSoundRequests() {
   for (const auto& [entity, type] : std::exchange(queue_, {})) {
     if (entity.distanceToHero > kFurthestHeard) return;
     const auto found = choices_.find({entity.taxonomy, type});
-    if (found == choices_.end()) return runtime_.log.write("sound missing : " + entity.taxonomy + "(" + type + ")");
+    if (found == choices_.end())
+      return runtime_.log.write("sound missing : " + entity.taxonomy + "(" + type + ")");
     Choice& choice = found->second;
     if (!reached.insert(&choice).second) return;
     if (runtime_.clock.now_ms() - choice.last_played_ms < cool_down_ms(type)) continue;

@@ -22,7 +22,8 @@ struct SoundRequest {
 /// Sounds that a game's entities ask for, limited by distance and by a cool-down for each type.
 class SoundRequests {
  public:
-  SoundRequests(platform::Runtime& runtime, SoundManager& sounds) : runtime_(runtime), sounds_(sounds) {}
+  SoundRequests(platform::Runtime& runtime, SoundManager& sounds)
+      : runtime_(runtime), sounds_(sounds) {}
 
   /// The alternatives that entities of a kind play for a type of request.
   void setSound(const std::string& clazz, const std::string& type, SoundSpec::List sound);

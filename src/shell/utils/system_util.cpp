@@ -8,7 +8,8 @@ namespace shell {
 
 SystemUtil::SystemUtil(const platform::SystemInfo& system, platform::Stage& stage)
     : platform(system.runtime_version.substr(0, 3)),
-      version(system.runtime_version.substr(std::min<std::size_t>(4, system.runtime_version.size()))),
+      version(
+          system.runtime_version.substr(std::min<std::size_t>(4, system.runtime_version.size()))),
       language(lower_case(system.language)),
       windows_(lower_case(system.os).find("win") != std::string::npos) {
   stage.on(platform::event::kDeactivate, "SystemUtil", [this] { active_ = false; });

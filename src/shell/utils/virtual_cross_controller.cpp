@@ -67,7 +67,8 @@ VirtualCrossController::VirtualCrossController(Joypads& joypads)
 
 void VirtualCrossController::build() {
   off(event::kAddedToStage, "build");
-  BitmapTextureAltas atlas(picture_of(joypads_.context.runtime.library, gamecontrol_png), gamecontrol_xml);
+  BitmapTextureAltas atlas(picture_of(joypads_.context.runtime.library, gamecontrol_png),
+                           gamecontrol_xml);
   stage_.touch_points = true;
   joypads_.context.trace("joypad: touch points on");
   build_cross(atlas);
@@ -93,7 +94,8 @@ void VirtualCrossController::build_cross(BitmapTextureAltas& atlas) {
   cross_layer_->set_height(height);
   cross_layer_->set_width(height * (size.x / size.y) / (screen.x / screen.y));
   cross_layer_->set_position({10, size.y - 2 * height - 10});
-  cross_layer_->on(event::kTouchBegin, "touch", [this](platform::Event& touch) { touch_cross(touch); });
+  cross_layer_->on(event::kTouchBegin, "touch",
+                   [this](platform::Event& touch) { touch_cross(touch); });
 }
 
 void VirtualCrossController::build_buttons(BitmapTextureAltas& atlas) {
@@ -137,7 +139,9 @@ void VirtualCrossController::move_dot(Vec2 on_stage) {
 }
 
 void VirtualCrossController::poll() {
-  const auto hold = [this](Control control, bool held) { held ? press(control) : release(control); };
+  const auto hold = [this](Control control, bool held) {
+    held ? press(control) : release(control);
+  };
   const Vec2 reach = dotPosition - center;
   hold(Control::right, reach.x > R / 2);
   hold(Control::left, reach.x < -R / 2);
@@ -151,7 +155,8 @@ void VirtualCrossController::leave_cross() {
   stage_.off(event::kTouchEnd, "joypad_cross");
   off(event::kEnterFrame, "poll");
   show_touched(false);
-  for (const Control control : {Control::up, Control::down, Control::left, Control::right}) release(control);
+  for (const Control control : {Control::up, Control::down, Control::left, Control::right})
+    release(control);
 }
 
 void VirtualCrossController::touch_buttons(const platform::Event& touch) {
@@ -175,7 +180,8 @@ void VirtualCrossController::press(Control control) {
   auto& entry = joypads_.keys[control];
   if (!entry) return;
   entry->pressed = true;
-  const platform::Event key{.type = event::kKeyDown, .key_code = entry->key, .char_code = entry->character};
+  const platform::Event key{
+      .type = event::kKeyDown, .key_code = entry->key, .char_code = entry->character};
   if (const auto focus = trustFocus.lock()) focus->dispatch(key);
   stage_.dispatch(key);
 }
@@ -184,7 +190,8 @@ void VirtualCrossController::release(Control control) {
   auto& entry = joypads_.keys[control];
   if (!entry || !entry->pressed) return;
   entry->pressed = false;
-  const platform::Event key{.type = event::kKeyUp, .key_code = entry->key, .char_code = entry->character};
+  const platform::Event key{
+      .type = event::kKeyUp, .key_code = entry->key, .char_code = entry->character};
   if (const auto focus = stage_.focus.lock()) {
     trustFocus = focus;
     focus->dispatch(key);

@@ -14,7 +14,7 @@ class VirtualCrossController;
 /// What all joypads share.
 struct Joypads {
   Context& context;
-  KeyMap keys;
+  KeyMap keys{"ARROW"};
   /// The one made last.
   std::shared_ptr<VirtualCrossController> instance;
   bool defaultEnabled = true;

@@ -17,7 +17,8 @@ void FileTree::addFile(const std::string& name, std::string bytes) {
       list_in(std::exchange(parent, prefix), prefix);
     }
   } else {
-    if (const std::size_t slash = name.rfind('/'); slash != std::string::npos) parent = name.substr(0, slash + 1);
+    if (const std::size_t slash = name.rfind('/'); slash != std::string::npos)
+      parent = name.substr(0, slash + 1);
     list_in(parent, name);
   }
   if (!bytes.empty()) {
@@ -40,7 +41,8 @@ std::string FileTree::bytes_of(const std::string& name) const {
 }
 
 void FileTree::list_in(const std::string& directory, const std::string& child) {
-  if (!isDirectory(directory)) throw platform::Error("no directory \"" + directory + "\" for " + child);
+  if (!isDirectory(directory))
+    throw platform::Error("no directory \"" + directory + "\" for " + child);
   auto& children = std::get<Directory>(fileList.at(directory));
   if (std::ranges::count(children, child) == 0) children.push_back(child);
 }

@@ -12,9 +12,10 @@ Res::Res(Context& context, std::string path, std::string url)
 
 void Res::startLoad() {
   if (has_scheme(url)) {
-    request_ = context_.runtime.http->get(url, while_alive([this](const platform::HttpResponse& reply) {
-      reply.ok() ? arrive(reply.body) : fail(ResEvent::IO_ERROR, reply.error);
-    }));
+    request_ = context_.runtime.http->get(
+        url, while_alive([this](const platform::HttpResponse& reply) {
+          reply.ok() ? arrive(reply.body) : fail(ResEvent::IO_ERROR, reply.error);
+        }));
   } else {
     context_.scheduler.callLater(while_alive([this] { read_local_file(); }));
   }
@@ -70,7 +71,8 @@ void Res::fail(ResEvent event, std::string why) {
   raise(event);
 }
 
-// Copies, as a listener may detach itself; guarded, so that its error isn't taken for the content's.
+// Copies, as a listener may detach itself; guarded, so that its error isn't taken for the
+// content's.
 void Res::raise(ResEvent event) {
   const Ptr alive = shared_from_this();
   for (const Listener& listener : {queue_listener, caller_listener}) {
@@ -79,13 +81,19 @@ void Res::raise(ResEvent event) {
 }
 
 bool has_scheme(std::string_view path) {
-  const auto in_scheme = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; };
-  const auto colon = static_cast<std::size_t>(std::ranges::find_if_not(path, in_scheme) - path.begin());
+  const auto in_scheme = [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '_' || letter == '-';
+  };
+  const auto colon =
+      static_cast<std::size_t>(std::ranges::find_if_not(path, in_scheme) - path.begin());
   if (colon == 0 || colon == path.size() || path[colon] != ':') return false;
   const std::size_t after_slashes = path.find_first_not_of('/', colon + 1);
-  return after_slashes != std::string_view::npos && after_slashes > colon + 1 && after_slashes <= colon + 4;
+  return after_slashes != std::string_view::npos && after_slashes > colon + 1 &&
+         after_slashes <= colon + 4;
 }
 
-bool is_web_address(std::string_view path) { return path.starts_with("http://") || path.starts_with("https://"); }
+bool is_web_address(std::string_view path) {
+  return path.starts_with("http://") || path.starts_with("https://");
+}
 
 }  // namespace shell

@@ -45,7 +45,8 @@ Res::Ptr ResLoader::getIdleRes() const {
 
 Res::Ptr ResLoader::getSamePathRes(std::string_view path) const {
   const auto same = std::ranges::find_if(resList, [path](const Res::Ptr& res) {
-    return !path.empty() && res->cacheable && res->path == path && res->state == ResState::LoadComplete;
+    return !path.empty() && res->cacheable && res->path == path &&
+           res->state == ResState::LoadComplete;
   });
   return same == resList.end() ? nullptr : *same;
 }

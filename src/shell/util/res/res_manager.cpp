@@ -18,7 +18,8 @@ ResManager::ResManager(Context& context) : context_(context) {
   for (const auto extension : {"png", "jpg", "gif"}) mapResource(extension, kind<ImageRes>());
 }
 
-void ResManager::getResAsync(std::string path, std::function<void(Res&)> onComplete, const ResRequest& request) {
+void ResManager::getResAsync(std::string path, std::function<void(Res&)> onComplete,
+                             const ResRequest& request) {
   if (const Res::Ptr cached = getRes(path)) return onComplete(*cached);
   const bool in_memory = files_.contains(path);
   if (!in_memory) path = getAbsoluteURL(path);
@@ -28,7 +29,8 @@ void ResManager::getResAsync(std::string path, std::function<void(Res&)> onCompl
     client->second->listen(queue);
   }
   const Res::Ptr res = create(path, request.resFactory);
-  res->caller_listener = [this, onComplete, onFailure = request.onFailure](Res& loaded, ResEvent event) {
+  res->caller_listener = [this, onComplete, onFailure = request.onFailure](Res& loaded,
+                                                                           ResEvent event) {
     const bool failed = event == ResEvent::REJECTED || loaded.state == ResState::Error;
     if (!failed && event != ResEvent::COMPLETE) return;
     loaded.caller_listener = nullptr;
@@ -51,7 +53,8 @@ void ResManager::getResAsync(std::string path, std::function<void(Res&)> onCompl
 
 Res::Ptr ResManager::getRes(const std::string& path) {
   auto cached = resList.find(path);
-  if (cached == resList.end() && !files_.contains(path)) cached = resList.find(getAbsoluteURL(path));
+  if (cached == resList.end() && !files_.contains(path))
+    cached = resList.find(getAbsoluteURL(path));
   if (cached == resList.end()) return nullptr;
   cached->second->markAsVisited();
   return cached->second;
@@ -89,7 +92,8 @@ std::string ResManager::getAbsoluteURL(const std::string& path) const {
 
 ResLoader& ResManager::getInstance(std::string_view name) {
   if (!queues_.contains(name)) {
-    register_queue(name, std::make_shared<ResLoader>(std::string(name), std::bind_front(&ResManager::addRes, this)));
+    register_queue(name, std::make_shared<ResLoader>(std::string(name),
+                                                     std::bind_front(&ResManager::addRes, this)));
   }
   return *queues_.find(name)->second;
 }

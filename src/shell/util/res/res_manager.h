@@ -41,7 +41,8 @@ class ResManager {
   std::string rootPath;
 
   /// Calls back at once for a cached path.
-  void getResAsync(std::string path, std::function<void(Res&)> onComplete, const ResRequest& request = {});
+  void getResAsync(std::string path, std::function<void(Res&)> onComplete,
+                   const ResRequest& request = {});
   Res::Ptr getRes(const std::string& path);
   void addRes(Res::Ptr res);
   void removeRes(const std::string& path);
@@ -52,7 +53,9 @@ class ResManager {
   /// The kind of a class derived from Res; its constructor gets `extras` after context and path.
   template <typename T, typename... Extras>
   ResKind kind(Extras... extras) {
-    return [this, extras...](const std::string& path) { return std::make_shared<T>(context_, path, extras...); };
+    return [this, extras...](const std::string& path) {
+      return std::make_shared<T>(context_, path, extras...);
+    };
   }
   void mapResource(std::string_view extension, ResKind kind);
   /// Empty for an unknown extension.
@@ -64,7 +67,8 @@ class ResManager {
   /// Puts a queue under a name.
   void register_queue(std::string_view name, std::shared_ptr<ResLoader> queue);
   /// The client must outlive the manager.
-  void addProgressClient(IProgressClient& client, std::string_view loaderName = ResLoaderNames::Double);
+  void addProgressClient(IProgressClient& client,
+                         std::string_view loaderName = ResLoaderNames::Double);
 
   void addFile(const std::string& name, std::string bytes);
   const FileTree& files() const { return files_; }
