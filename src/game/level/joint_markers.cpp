@@ -48,9 +48,11 @@ std::vector<ShapePtr> shapes_near(const World& world, Vec2 point, double reach) 
   const Vec2 corner{reach, reach};
   std::vector<ShapePtr> shapes =
       world.query(platform::Rect::between(point - corner, point + corner));
-  // The terrain can't be joined: it is the ground's own.
-  std::erase_if(shapes,
-                [&](const ShapePtr& shape) { return &shape->body() == world.ground().get(); });
+  // The terrain is the ground's own, and a zone would nail down whatever stands in it.
+  std::erase_if(shapes, [](const ShapePtr& shape) {
+    const BodyClip* clip = find_record(shape->body());
+    return !clip || clip->meno == "mierkotvorca" || clip->meno == "achievement";
+  });
   if (shapes.size() > kMostShapes) shapes.resize(kMostShapes);
   return shapes;
 }

@@ -30,7 +30,9 @@ TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins
       let_go();
       frames(50);
       EXPECT_NEAR(body->position().y, record(body).heli ? -14 : -2, 2);
-      EXPECT_TRUE(na_ploche(record(body), 0)) << body->position().x - cart().position().x;
+      const double gap = std::abs(body->position().x - cart().position().x);
+      EXPECT_LT(gap, record(body).heli ? 35 : 21);
+      EXPECT_TRUE(na_ploche(record(body), 0));
 
       record(body).zivot = 0;
       frames(3);
