@@ -124,6 +124,8 @@ void FloorPlan::add_body(const Game& game, const Body& body) {
   if (clip.meno == "mina") return mark_around(body.bounds(), kDeadly);
   if (clip.meno == "ostne") mark_around(body.bounds(), kPainful);
   if (!blocks_dinosaur(game, body) || kNoObstacles.has(clip.meno)) return;
+  // A standing crane falls at a touch.
+  if (clip.zeriav && body.has_joints() && !game.player().spusti_padanie_zeriavu) return;
   if (!body.is_static() && !body.has_joints() && body.mass() < kLightestObstacle) return;
   const bool ledge = clip.nedotykovy_objekt || clip.meno == "schodovy_prepad";
   for (const auto& shape : body.shapes()) add_shape(*shape, ledge);

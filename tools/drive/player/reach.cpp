@@ -74,9 +74,12 @@ bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
     if (!can_bite(up, box)) continue;
     const auto ceiling = [](const platform::Shape& shape) {
       const BodyClip* clip = game::find_record(shape.body());
-      return !shape.is_sensor() && shape.body().is_static() && !(clip && clip->nedotykovy_objekt);
+      return !shape.is_sensor() && shape.body().is_static() &&
+             !(clip && (clip->nedotykovy_objekt || clip->meno == "krabica"));
     };
-    return !game_.the_world->ray_cast(at - Vec2{0, 1}, up - Vec2{0, 1}, ceiling);
+    const Vec2 back = up - Vec2{0, 1};
+    return !game_.the_world->ray_cast(at - Vec2{0, 1}, back, ceiling) &&
+           !game_.the_world->ray_cast(back, box.centre(), ceiling);
   }
   return false;
 }

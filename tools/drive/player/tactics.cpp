@@ -29,7 +29,9 @@ const Place* Tactics::first_place(const Test& suits) const {
 
 Task Tactics::go_to(Vec2 point) const {
   Task task;
-  const auto distance = [point](const Place& place) { return (place.at - point).length(); };
+  const auto distance = [this, point](const Place& place) {
+    return (place.at - point).length() + (ways_.plan().firm(place.cell) ? 0 : kHalfBody.x * 2);
+  };
   if (ways_.places().empty()) return task;
   task.place = &*std::ranges::min_element(ways_.places(), {}, distance);
   task.cost = task.place->cost;

@@ -53,8 +53,13 @@ Move Ways::first_move(const Place& goal) const {
   const Vec2 start = places_.front().at;
   Move move{Kind::walk, start, goal.at, sign(goal.at.x - start.x)};
   for (const Place* place = &goal; place->previous >= 0; place = &places_[place->previous]) {
-    if (place->kind == Kind::walk) continue;
-    move = {place->kind, places_[place->previous].at, place->at, place->way};
+    const Place& before = places_[place->previous];
+    if (place->kind != Kind::walk) {
+      move = {place->kind, before.at, place->at, place->way};
+    } else if (before.previous >= 0 && before.kind == Kind::walk && before.way != place->way) {
+      // The head of a flight of stairs: the whole body must be up before it turns back.
+      move = {Kind::walk, start, before.at + Vec2{2 * kHalfBody.x * before.way, 0}, before.way};
+    }
   }
   return move;
 }

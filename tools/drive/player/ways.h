@@ -35,7 +35,7 @@ class Ways {
   const FloorPlan& plan() const { return plan_; }
   /// Cheapest first. Empty when there is no floor under the dinosaur.
   const std::vector<Place>& places() const { return places_; }
-  /// The first move toward a place that is more than a walk; failing that, the walk.
+  /// The first move toward a place that is more than a straight walk; failing that, the walk.
   Move first_move(const Place& goal) const;
 
  private:
