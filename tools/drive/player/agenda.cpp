@@ -13,6 +13,7 @@ constexpr int kLongestChase = 24 * 20;
 constexpr double kFailureCost = 300;
 /// Keeps it from dithering between two.
 constexpr double kLoyalty = 15;
+constexpr double kThreatBonus = 70;
 /// Stars come before the bite that would end the day.
 constexpr double kStarBonus = 150;
 constexpr int kMostTriesForStar = 2;
@@ -110,6 +111,7 @@ Task Agenda::choose_quarry(const Tactics& tactics) {
     Task task = tactics.attack(body);
     task.cost += kFailureCost * failures_[body->id()];
     if (body == quarry_) task.cost -= kLoyalty;
+    if (is_threat(game_, *body)) task.cost -= kThreatBonus;
     if (stars_ && is_armoured(game_, *body)) task.cost += kStarBonus;
     if (!best || task.cost < best->cost) best = task;
   }

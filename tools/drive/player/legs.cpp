@@ -13,7 +13,8 @@ constexpr double kWrongFloorWeight = 3;
 constexpr int kStuckFrames = 22;
 constexpr int kLongestRunUp = 80;
 constexpr int kTakeOffFrames = 3;
-constexpr double kHop = 5;
+constexpr int kBackingFrames = 8;
+constexpr double kHop = 10;
 
 }  // namespace
 
@@ -78,8 +79,18 @@ bool Legs::walk_to(double x, const FloorPlan& plan) {
     thumbs_.lean(0);
     return true;
   }
-  if (stuck(way) && on_ground(game_)) {
+  if (stuck(way) && !hop_at_) {
+    // From close up it would only glance off whatever is in the way.
+    hop_at_ = now(game_) + kBackingFrames;
+  }
+  if (hop_at_ && now(game_) > *hop_at_ + kStuckFrames) hop_at_.reset();
+  if (hop_at_ && now(game_) < *hop_at_) {
+    thumbs_.lean(-way);
+  } else if (hop_at_ && can_jump(game_) && facing(game_) == way) {
+    hop_at_.reset();
     jump(feet(game_) + Vec2{kHop * way, 0}, plan);
+  } else if (hop_at_) {
+    thumbs_.flick(way);
   } else {
     thumbs_.lean(way);
   }
@@ -102,6 +113,7 @@ void Legs::approach_jump(const Move& move, const FloorPlan& plan) {
     return;
   }
   const double to_go = (move.from.x - at.x) * move.way;
+  if (on_ground(game_) && !can_jump(game_)) return thumbs_.lean(0);
   const bool poised = on_ground(game_) && facing(game_) == move.way;
   const Leap leap = take_off(at, speed(game_).x, move.way, 0);
   if (poised && std::abs(to_go) < kRunUp && choose_push(plan, leap, move.to).miss < kGoodLanding) {

@@ -42,6 +42,8 @@ class Legs {
   int took_off_ = 0;
   int run_up_until_ = 0;
   bool backing_off_ = false;
+  /// When to jump over something that the plan doesn't show.
+  std::optional<int> hop_at_;
 
   /// The furthest it has got in the way that it is walking, and when.
   struct Headway {

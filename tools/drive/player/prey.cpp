@@ -40,14 +40,18 @@ std::vector<BodyPtr> find_all(const Game& game, bool (*test)(const Game&, const 
 bool is_prey(const Game& game, const Body& body) {
   const BodyClip& clip = record(body);
   if (kBosses.has(clip.meno) || flies(clip)) return true;
-  if (kPeople.has(clip.meno) && !clip.ovecka) {
-    const bool threat = clip.police && game::vzdialenost(body, *game.dinosaur.cart) < kThreatRange;
-    return threat || still_hungry(game);
-  }
+  if (kPeople.has(clip.meno) && !clip.ovecka) return is_threat(game, body) || still_hungry(game);
   if (!kVehicles.has(clip.meno) || clip.kamen.has_value()) return false;
   if (still_hungry(game) && hides_food(game, clip)) return true;
   // The transporter's wreck meets the count by itself.
   return still_wrecking(game) && game.scene_frame() != game::scene::kOldTown;
+}
+
+bool is_threat(const Game& game, const Body& body) {
+  const BodyClip& clip = record(body);
+  const Vec2 off = body.position() - feet(game);
+  return kPeople.has(clip.meno) && clip.police && !flies(clip) && !clip.zhoreny &&
+         std::abs(off.x) < kThreatRange && std::abs(off.y) < 8;
 }
 
 bool is_breakable(const Game& game, const Body& body) {

@@ -12,6 +12,8 @@ std::vector<BodyPtr> find_all(const Game& game, bool (*test)(const Game&, const 
 
 /// To be eaten, wrecked or shot down before the day can be won, or shooting from close by.
 bool is_prey(const Game& game, const Body& body);
+/// An officer on foot, near enough to shoot.
+bool is_threat(const Game& game, const Body& body);
 /// Anything that teeth, throws or fire can put an end to.
 bool is_breakable(const Game& game, const Body& body);
 /// It has a life bar: teeth are of no use.

@@ -21,6 +21,11 @@ inline int facing(const Game& game) { return game::faces_left(game) ? -1 : 1; }
 inline Vec2 feet(const Game& game) { return game.dinosaur.cart->position() + Vec2{0, kHalfBody.y}; }
 inline Vec2 speed(const Game& game) { return game.dinosaur.cart->velocity(); }
 inline bool on_ground(const Game& game) { return game.player().dotyk; }
+/// A jump in the very moment of a landing is swallowed by it.
+inline bool can_jump(const Game& game) {
+  const game::Dinosaur& dinosaur = game.dinosaur;
+  return on_ground(game) && !game::state_has(game, "jump") && dinosaur.rychlosty_stara <= 10;
+}
 inline int now(const Game& game) { return game.counters.casovac; }
 
 /// How far a point is outside a box; negative inside.

@@ -12,6 +12,7 @@ using Place = Ways::Place;
 constexpr double kOutOfReachCost = 2000;
 constexpr double kJumpBiteCost = 120;
 constexpr double kTurnCost = 12;
+constexpr double kCarryCost = 1.5;  // For each metre.
 /// It makes for where runners will be by then.
 constexpr double kLead = 8;
 
@@ -91,13 +92,12 @@ std::optional<Task> Tactics::fetch(const std::vector<BodyPtr>& supplies,
   std::optional<Task> best;
   for (const BodyPtr& supply : supplies) {
     if (supply == quarry) continue;
-    const Task task = approach(Deed::fetch, supply);
+    Task task = approach(Deed::fetch, supply);
+    // With its mouth full it can't bite its way through, so it takes one that lies near the quarry.
+    task.cost += kCarryCost * game::vzdialenost(*supply, *quarry);
     if (task.cost < (best ? best->cost : kOutOfReachCost)) best = task;
   }
-  if (!best) return best;
-  best->quarry = quarry;
-  // The way back counts too.
-  best->cost += game::vzdialenost(*best->body, *quarry);
+  if (best) best->quarry = quarry;
   return best;
 }
 

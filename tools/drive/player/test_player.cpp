@@ -64,7 +64,7 @@ void TestPlayer::work_legs() {
   if (legs_.leaping()) return legs_.fly(plan);
   if (const RouteStep* step = agenda_.step(); step && step->verb == Verb::jump) {
     const int way = sign(step->point.x - feet(game_).x);
-    if (way != facing(game_) || !on_ground(game_)) return legs_.stand(way);
+    if (way != facing(game_) || !can_jump(game_)) return legs_.stand(way);
     legs_.jump(step->point, plan);
     return agenda_.finish_step();
   }
@@ -78,7 +78,7 @@ void TestPlayer::work_legs() {
 void TestPlayer::strike_from_here() {
   const Body& body = *task_.body;
   const int way = sign(body.bounds().centre().x - feet(game_).x);
-  const bool poised = way == facing(game_) && on_ground(game_) && std::abs(speed(game_).x) < 1;
+  const bool poised = way == facing(game_) && can_jump(game_) && std::abs(speed(game_).x) < 1;
   const bool lob =
       task_.deed == Deed::pelt && !reach_.spit_hits(body) && reach_.can_pelt(feet(game_), body);
   if (poised && (lob || (task_.needs_jump && jaws_.free()))) {
