@@ -39,6 +39,10 @@ void Agenda::finish_step() {
 }
 
 Task Agenda::choose(const Tactics& tactics) {
+  const bool on_errand = step() && (step()->verb == Verb::attack || step()->verb == Verb::pelt);
+  for (const BodyPtr& officer : on_errand ? find_all(game_, is_threat) : std::vector<BodyPtr>{}) {
+    if (const Task task = tactics.attack(officer); task.cost < kThreatBonus) return task;
+  }
   switch (step() ? step()->verb : Verb::hunt) {
     case Verb::go: return tactics.go_to(step()->point);
     case Verb::attack: return marked_ ? tactics.attack(marked_) : Task{};

@@ -54,6 +54,15 @@ bool is_threat(const Game& game, const Body& body) {
          std::abs(off.x) < kThreatRange && std::abs(off.y) < 8;
 }
 
+bool is_incoming(const Game& game, const Body& body) {
+  if (record(body).meno != "strela" || !record(body).tankovka) return false;
+  constexpr double kWarning = 0.65;
+  const Vec2 closing = body.velocity() - Vec2{speed(game).x, 0};
+  const double time = (feet(game).x - body.position().x) / closing.x;
+  const double height = feet(game).y - (body.position().y + closing.y * time);
+  return time > 0 && time < kWarning && height > -3 && height < 6;
+}
+
 bool is_breakable(const Game& game, const Body& body) {
   const game::Tag meno = record(body).meno;
   return kPeople.has(meno) || kVehicles.has(meno) || kCrates.has(meno) || meno == "maso" ||

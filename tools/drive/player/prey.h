@@ -14,6 +14,8 @@ std::vector<BodyPtr> find_all(const Game& game, bool (*test)(const Game&, const 
 bool is_prey(const Game& game, const Body& body);
 /// An officer on foot, near enough to shoot.
 bool is_threat(const Game& game, const Body& body);
+/// A shell or rocket that is about to hit, and can still be jumped over.
+bool is_incoming(const Game& game, const Body& body);
 /// Anything that teeth, throws or fire can put an end to.
 bool is_breakable(const Game& game, const Body& body);
 /// It has a life bar: teeth are of no use.

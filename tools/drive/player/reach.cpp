@@ -21,6 +21,7 @@ constexpr double kJumpSpeed = 15.4;
 constexpr double kJumpHeight = 5.5;
 /// Further from the mouth, a thrown item has lost its force.
 constexpr double kLongestThrow = 17;
+constexpr double kLongestFlight = 0.9;
 constexpr double kLongestFlame = 11;
 
 }  // namespace
@@ -85,7 +86,7 @@ bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
 }
 
 bool Reach::can_pelt(Vec2 at, const Body& target) const {
-  if (gap(at, target.bounds()) > 25) return false;
+  if (gap(at, target.bounds()) > 35) return false;
   const int way = sign(target.position().x - at.x);
   const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());
   if (hits({from, spit_speed(way, {})}, target, 0)) return true;
@@ -95,7 +96,7 @@ bool Reach::can_pelt(Vec2 at, const Body& target) const {
     const Vec2 up{0, (kGravity * time / 2 - kJumpSpeed) * time};
     chances += hits({from + up, spit_speed(way, {0, kGravity * time - kJumpSpeed})}, target, time);
   }
-  return chances > 1;
+  return chances > 2;
 }
 
 bool Reach::can_burn(Vec2 at, const Rect& box) const {
@@ -129,17 +130,23 @@ Vec2 Reach::spit_speed(int way, Vec2 own_speed) const {
 }
 
 bool Reach::hits(const Throw& thrown, const Body& target, double delay) const {
-  const Rect box = bounds_after(target, delay / kTimeStep);
-  if (gap(thrown.from, box) < 0) return true;
-  // Aimed a little inside the near edge, where a box is more than its corners.
-  const double inset = std::min(box.width / 2, 2.0);
-  const double x =
-      std::clamp(thrown.from.x, box.x + inset, box.x + std::max(box.width - inset, inset));
-  const double time = (x - thrown.from.x) / (thrown.speed.x - target.velocity().x);
-  if (!(time > 0)) return false;
-  const Vec2 end = thrown.from + thrown.speed * time + Vec2{0, kGravity * time * time / 2};
-  if ((end - thrown.from).length() > kLongestThrow) return false;
-  if (std::abs(end.y - box.centre().y) > std::max(box.height * 0.4, 1.0)) return false;
+  // Only what has a life bar feels a throw that has lost its force.
+  const bool any_range = game::record(target).ubytok.has_value();
+  const Rect box = target.bounds();
+  const Vec2 core{std::max(box.width * 0.35, 1.2), std::max(box.height * 0.35, 0.9)};
+  Vec2 end = thrown.from;
+  Vec2 speed = thrown.speed;
+  for (double time = 0;; time += kTimeStep) {
+    const Vec2 off = end - box.centre() - target.velocity() * time -
+                     Vec2{target.velocity().x * delay, 0};
+    if (std::abs(off.x) < core.x && std::abs(off.y) < core.y) break;
+    const bool spent = (end - thrown.from).length() > kLongestThrow;
+    if (time > kLongestFlight || (spent && !any_range)) return false;
+    if (spent) speed.x *= 0.95;
+    speed.y += kGravity * kTimeStep;
+    end = end + speed * kTimeStep;
+  }
+  if (end == thrown.from) return true;
   const auto in_the_way = [&target](const platform::Shape& shape) {
     const BodyClip* clip = game::find_record(shape.body());
     return !shape.is_sensor() && shape.body().is_static() && &shape.body() != &target &&

@@ -69,7 +69,11 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
   const Rect box = bounds_after(*body, kLead);
   Task task{.deed = deed, .body = body, .quarry = body};
   if (deed == Deed::pelt) {
-    task.place = first_place([&](Vec2 at) { return reach_.can_pelt(at, *body); });
+    // It never stops on the very spot.
+    const Vec2 slack{1, 0};
+    task.place = first_place([&](Vec2 at) {
+      return reach_.can_pelt(at - slack, *body) && reach_.can_pelt(at + slack, *body);
+    });
   } else if (deed == Deed::burn) {
     task.place = first_place([&](Vec2 at) { return reach_.can_burn(at, box); });
   } else if (deed != Deed::go) {

@@ -46,7 +46,9 @@ std::string TestPlayer::intention() const {
     const Vec2 at = task_.body->position();
     text += fmt::format(" {} at {:.0f} {:.0f},", game::record(task_.body).meno.text(), at.x, at.y);
   }
-  return text + fmt::format(" standing at {:.0f} {:.0f}", task_.place->at.x, task_.place->at.y);
+  text += fmt::format(" standing at {:.0f} {:.0f}", task_.place->at.x, task_.place->at.y);
+  if (!task_.quarry || !is_armoured(game_, *task_.quarry)) return text;
+  return text + fmt::format("; its life is {:.0f}", game::record(task_.quarry).zivot);
 }
 
 void TestPlayer::think() {
@@ -62,6 +64,9 @@ void TestPlayer::think() {
 void TestPlayer::work_legs() {
   const FloorPlan& plan = ways_->plan();
   if (legs_.leaping()) return legs_.fly(plan);
+  if (can_jump(game_) && !find_all(game_, is_incoming).empty()) {
+    return legs_.jump(feet(game_) + Vec2{speed(game_).x, 0}, plan);
+  }
   if (const RouteStep* step = agenda_.step(); step && step->verb == Verb::jump) {
     const int way = sign(step->point.x - feet(game_).x);
     if (way != facing(game_) || !can_jump(game_)) return legs_.stand(way);
