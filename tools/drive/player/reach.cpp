@@ -137,8 +137,8 @@ bool Reach::hits(const Throw& thrown, const Body& target, double delay) const {
   Vec2 end = thrown.from;
   Vec2 speed = thrown.speed;
   for (double time = 0;; time += kTimeStep) {
-    const Vec2 off = end - box.centre() - target.velocity() * time -
-                     Vec2{target.velocity().x * delay, 0};
+    const Vec2 off =
+        end - box.centre() - target.velocity() * time - Vec2{target.velocity().x * delay, 0};
     if (std::abs(off.x) < core.x && std::abs(off.y) < core.y) break;
     const bool spent = (end - thrown.from).length() > kLongestThrow;
     if (time > kLongestFlight || (spent && !any_range)) return false;
