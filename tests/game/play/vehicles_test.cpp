@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -157,6 +158,19 @@ TEST_F(Vehicles, TheTruckFleesUntilItsLoadIsWreckedAndTakesItsTrailerAlong) {
   record(truck).meno = "auto_znicit";
   frames(3);
   EXPECT_FALSE(trailer->alive());
+}
+
+TEST_F(Vehicles, WheelsRollWithoutSkidding) {
+  play({.markers = marker("obj_auto01", {30, -1})});
+  const BodyPtr car = bodies("auto")[0];
+  const Clip& wheel = record(car).get("wheel2");
+  const double before = wheel.rotation();
+  const double quarter_turn = 0.66;
+  car->set_velocity({quarter_turn * 2, 0});
+  frames(12);
+  const double turned = std::remainder(wheel.rotation() - before, 360);
+  EXPECT_NEAR(turned, 90 * (car->position().x - 30) / quarter_turn, 10);
+  EXPECT_GT(turned, 45);
 }
 
 TEST_F(Vehicles, ThePoliceCarStopsPastTheDinosaurAndLetsOneOfficerOut) {

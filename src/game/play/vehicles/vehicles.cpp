@@ -7,6 +7,7 @@
 #include "game/play/vehicles/motorbike.h"
 #include "game/play/vehicles/police_car.h"
 #include "game/play/vehicles/truck.h"
+#include "game/play/vehicles/wheels.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void step_vehicle(Game& game, Body& body) {
   if (clip.bus2) drive_fleeing_bus(game, body);
   if (clip.meno == "kamion") drive_truck(game, body);
   if (clip.policecar) drive_police_car(game, body);
+  if (clip.meno == "auto" || clip.kamion) roll_wheels(body);
   if (clip.vrak_kamionu) blast_wreck(game, body);
   if (clip.buch != Buch::nebuch) voice_impact(game, body);
   if (clip.pneumatika && !clip.jesensor && !body.has_joints()) remove_loose_wheel(game, body);

@@ -1,0 +1,24 @@
+#include "game/play/vehicles/wheels.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace game {
+namespace {
+
+constexpr std::string_view kWheels[] = {"wheel1", "wheel2", "wheel3", "wheel4"};
+// A wheel placed at scale 0.05 is a metre across.
+constexpr double kDiameterAtFullScale = 20;
+
+}  // namespace
+
+void roll_wheels(Body& body) {
+  for (const std::string_view name : kWheels) {
+    Clip* wheel = record(body).find(name);
+    if (!wheel) return;
+    const double circumference = std::numbers::pi * kDiameterAtFullScale * wheel->scale_x();
+    wheel->set_rotation(360 * std::remainder(body.position().x / circumference, 1.0));
+  }
+}
+
+}  // namespace game
