@@ -113,7 +113,7 @@ SoundChannel SoundManager::playGuiSound(platform::DisplayObject& object) {
   if (const auto own = objects_.find(object.weak_from_this()); own != objects_.end())
     return playSound(own->second);
   for (const BoundClass& bound : instance->classes | std::views::reverse) {
-    if (bound.has_member(object)) return playSound(bound.sound);
+    if (bound.has_member(&object)) return playSound(bound.sound);
   }
   return {};
 }

@@ -37,8 +37,7 @@ class SoundManager {
   void mapGUI(platform::DisplayObject& object, SoundSpec sound);
   template <typename Class>
   void mapGUI(SoundSpec sound) {
-    const auto has_member = [](const platform::DisplayObject& object) {
-      return dynamic_cast<const Class*>(&object) != nullptr;
+    const auto has_member = [](const platform::DisplayObject* object) { return dynamic_cast<const Class*>(object) != nullptr;
     };
     if (instance) instance->classes.push_back({&typeid(Class), has_member, std::move(sound)});
   }
@@ -58,7 +57,7 @@ class SoundManager {
  private:
   struct BoundClass {
     const std::type_info* type;
-    std::function<bool(const platform::DisplayObject&)> has_member;
+    std::function<bool(const platform::DisplayObject*)> has_member;
     SoundSpec sound;
   };
   struct Instance {

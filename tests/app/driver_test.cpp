@@ -1,0 +1,70 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/files.h"
+#include "support/loopback_server.h"
+#include "support/temp_dir.h"
+
+namespace drive {
+namespace {
+
+using nlohmann::json;
+using platform::Key;
+
+class WholeApp : public testing::Test {
+ protected:
+  ~WholeApp() override { EXPECT_EQ(log.script_errors(), 0); }
+
+  json ask(const std::string& command) { return json::parse(driver.answer(command)); }
+  platform::Runtime& runtime() { return driver.app().runtime(); }
+  game::Game& game() { return driver.app().game_root()->game(); }
+
+  test_support::TempDir folder;
+  platform::Log log{[](std::string_view) {}};
+  Driver driver{log, {.app_dir = "assets", .data_dir = folder.path()}};
+};
+
+TEST_F(WholeApp, BadCommandsAreErrorsAndChangeNothing) {
+  for (const auto command : {"", "dance", "frames", "frames -1", "frames 1 2", "down 1 x 2", "key home",
+                             "focus", "shot", "shot /proc/none/x.png", "state now", "\xff"}) {
+    EXPECT_TRUE(ask(command).contains("error")) << command;
+  }
+  EXPECT_EQ(runtime().clock.now_ms(), 0);
+  EXPECT_EQ(ask("clip play1"), nullptr);
+  EXPECT_EQ(ask("bodies"), json::array());
+}
+
+TEST_F(WholeApp, ServersThatHangOrSendRubbishDoNotDelayTheMenu) {
+  test_support::LoopbackServer server;
+  for (const auto path : {"/ad/get-app-ad.php", "/ad/analysis.php"}) server.hang(path);
+  server.reply("/ad/get-ad.php", "\xff{{");
+  for (const auto key : {"ad_server", "promotion_server", "statistics_server"}) runtime().settings.set(key, server.host());
+  runtime().settings.set("maker_server", "127.0.0.1:1");
+  ask("frames 48");
+  EXPECT_EQ(driver.app().game_root()->frame(), game::kMenuFrame);
+  driver.start_level(1);
+  EXPECT_EQ(ask("frames 30")["casovac"], 30);
+}
+
+TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
+  driver.start_level(1);
+  app::KeyboardFinger& keys = driver.app().keyboard();
+  const double start_x = game().dinosaur.cart->position().x;
+  keys.press(Key::kRight);
+  ask("frames 40");
+  EXPECT_GT(game().dinosaur.cart->position().x, start_x + 3) << "a key held through the curtain counts";
+
+  runtime().input.finger_down(0, keys.mouse_press({100, 300}));
+  EXPECT_TRUE(game().controls.myska_dole && game().controls.press_right);
+  keys.press(Key::kUp);
+  keys.release(Key::kUp);
+  EXPECT_EQ(game().dinosaur.tgorm->label(), "start_jump");
+  keys.release(Key::kRight);
+  EXPECT_FALSE(game().controls.press_right);
+}
+
+}  // namespace
+}  // namespace drive
