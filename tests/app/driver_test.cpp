@@ -28,8 +28,9 @@ class WholeApp : public testing::Test {
 };
 
 TEST_F(WholeApp, BadCommandsAreErrorsAndChangeNothing) {
-  for (const auto command : {"", "dance", "frames", "frames -1", "frames 1 2", "down 1 x 2", "key home",
-                             "focus", "shot", "shot /proc/none/x.png", "state now", "\xff"}) {
+  for (const auto command :
+       {"", "dance", "frames", "frames -1", "frames 1 2", "down 1 x 2", "key home", "focus", "shot",
+        "shot /proc/none/x.png", "state now", "\xff"}) {
     EXPECT_TRUE(ask(command).contains("error")) << command;
   }
   EXPECT_EQ(runtime().clock.now_ms(), 0);
@@ -41,7 +42,8 @@ TEST_F(WholeApp, ServersThatHangOrSendRubbishDoNotDelayTheMenu) {
   test_support::LoopbackServer server;
   for (const auto path : {"/ad/get-app-ad.php", "/ad/analysis.php"}) server.hang(path);
   server.reply("/ad/get-ad.php", "\xff{{");
-  for (const auto key : {"ad_server", "promotion_server", "statistics_server"}) runtime().settings.set(key, server.host());
+  for (const auto key : {"ad_server", "promotion_server", "statistics_server"})
+    runtime().settings.set(key, server.host());
   runtime().settings.set("maker_server", "127.0.0.1:1");
   ask("frames 48");
   EXPECT_EQ(driver.app().game_root()->frame(), game::kMenuFrame);
@@ -55,7 +57,8 @@ TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
   const double start_x = game().dinosaur.cart->position().x;
   keys.press(Key::kRight);
   ask("frames 40");
-  EXPECT_GT(game().dinosaur.cart->position().x, start_x + 3) << "a key held through the curtain counts";
+  EXPECT_GT(game().dinosaur.cart->position().x, start_x + 3)
+      << "a key held through the curtain counts";
 
   runtime().input.finger_down(0, keys.mouse_press({100, 300}));
   EXPECT_TRUE(game().controls.myska_dole && game().controls.press_right);

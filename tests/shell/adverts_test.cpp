@@ -8,7 +8,9 @@ namespace {
 
 class Advertising : public ShellTest {
  protected:
-  void boot_with(std::string_view entry) { boot_on_reply(fmt::format(R"({{"result": [{{{}}}]}})", entry)); }
+  void boot_with(std::string_view entry) {
+    boot_on_reply(fmt::format(R"({{"result": [{{{}}}]}})", entry));
+  }
   void boot_on_reply(const std::string& reply) {
     serve({"ad_server", "ad_server_cn"});
     server.reply("/ad/get-app-ad.php", reply);
@@ -30,7 +32,8 @@ TEST_F(Advertising, InterstitialsArePacedByTheirShare) {
       {"100", "yyyy"}, {R"(" 50%")", "nyyy"}, {R"("34")", "nnyy"}, {R"("x")", "nnnn"}};
   for (const auto& [share, expected] : cases) {
     boot_with(fmt::format(R"("adtype": "ADMOB", "bannerKey": "k", "bannerPercent": "1",
-                             "interstitialKey": "i", "interstitialPercent": {})", share));
+                             "interstitialKey": "i", "interstitialPercent": {})",
+                          share));
     std::string shown;
     for (int request = 0; request < 4; ++request) shown += request_shows() ? 'y' : 'n';
     EXPECT_EQ(shown, expected) << share;
@@ -41,10 +44,14 @@ TEST_F(Advertising, InterstitialsArePacedByTheirShare) {
 
 TEST_F(Advertising, TheLanguageChoosesTheNetworkAndOnlyAdMobAddsAnInterstitialToItsBanner) {
   const std::tuple<std::string, std::string, bool, bool> cases[] = {
-      {"en", "ADMOB", true, true}, {"zh-CN", "BAIDU", true, false}, {"zh-TW", "BAIDU", false, false}};
+      {"en", "ADMOB", true, true},
+      {"zh-CN", "BAIDU", true, false},
+      {"zh-TW", "BAIDU", false, false}};
   for (const auto& [code, network, banner, interstitial] : cases) {
     language = code;
-    boot_with(fmt::format(R"("adtype": "{}", "bannerKey": "k", "bannerPercent": 2, "interstitialKey": "i")", network));
+    boot_with(fmt::format(
+        R"("adtype": "{}", "bannerKey": "k", "bannerPercent": 2, "interstitialKey": "i")",
+        network));
     EXPECT_EQ(on_stage("advert_interstitial") != nullptr, interstitial) << code;
     ASSERT_EQ(on_stage("advert_banner") != nullptr, banner) << code;
     if (!banner) continue;
@@ -53,12 +60,14 @@ TEST_F(Advertising, TheLanguageChoosesTheNetworkAndOnlyAdMobAddsAnInterstitialTo
 }
 
 TEST_F(Advertising, BadRepliesShowNothingAndFreeTheirSlot) {
-  for (const std::string reply :
-       {"<html>", "[]", "{}", R"({"result": [7, null]})",
-        R"({"errorCode": 3, "result": [{"adtype": "ADMOB", "bannerKey": "k", "bannerPercent": 9}]})"}) {
+  for (
+      const std::string reply :
+      {"<html>", "[]", "{}", R"({"result": [7, null]})",
+       R"({"errorCode": 3, "result": [{"adtype": "ADMOB", "bannerKey": "k", "bannerPercent": 9}]})"}) {
     boot_on_reply(reply);
     EXPECT_FALSE(request_shows() || on_stage("advert_banner")) << reply;
-    EXPECT_EQ(services().resources.getInstance("DoubleThreading").state, ResLoaderState::Idle) << reply;
+    EXPECT_EQ(services().resources.getInstance("DoubleThreading").state, ResLoaderState::Idle)
+        << reply;
   }
 }
 

@@ -37,11 +37,23 @@ class Fuzz : public ShellTest {
 
  private:
   std::string damaged(std::string bytes) {
-    const std::string tokens[] = {"\0"s, "\xff\xff\xff\xff", "\"", "1e999", "-2147483649", "null", "\r\n",
-                                  "\t",  ",",                "=",  "0x",    "{}",          std::string(5000, '[')};
+    const std::string tokens[] = {"\0"s,
+                                  "\xff\xff\xff\xff",
+                                  "\"",
+                                  "1e999",
+                                  "-2147483649",
+                                  "null",
+                                  "\r\n",
+                                  "\t",
+                                  ",",
+                                  "=",
+                                  "0x",
+                                  "{}",
+                                  std::string(5000, '[')};
     for (int change = random_.below(4); change >= 0; --change) {
       const std::size_t at = random_.below(static_cast<int>(bytes.size()) + 1);
-      const std::string replacements[] = {"", tokens[random_.below(std::size(tokens))], bytes.substr(at / 2, 9),
+      const std::string replacements[] = {"", tokens[random_.below(std::size(tokens))],
+                                          bytes.substr(at / 2, 9),
                                           std::string(1, static_cast<char>(random_.below(256)))};
       bytes.replace(at, random_.below(4), replacements[random_.below(4)]);
     }
@@ -57,28 +69,39 @@ TEST_F(Fuzz, SocketFrames) {
 }
 
 TEST_F(Fuzz, TextReaders) {
-  fuzz("zh-cn\ten\r\n确定\t1.5e3\r\nclasses = a=b,c\r\n# x\r\nen:name\r", [this](const std::string& bytes) {
-    Locale locale(log, "en");
-    locale.initialize(bytes);
-    locale.get("确定");
-    Properties(Reader(bytes, "gb18030"), " ").toString();
-    GameInfo info;
-    info.unserialize(bytes);
-    info.setGameName(bytes);
-    GameConfig::paths_in(bytes);
-    CodeDomain({}).load(bytes);
-  });
+  fuzz("zh-cn\ten\r\n确定\t1.5e3\r\nclasses = a=b,c\r\n# x\r\nen:name\r",
+       [this](const std::string& bytes) {
+         Locale locale(log, "en");
+         locale.initialize(bytes);
+         locale.get("确定");
+         Properties(Reader(bytes, "gb18030"), " ").toString();
+         GameInfo info;
+         info.unserialize(bytes);
+         info.setGameName(bytes);
+         GameConfig::paths_in(bytes);
+         CodeDomain({}).load(bytes);
+       });
 }
 
 TEST_F(Fuzz, Replies) {
   boot();
   ResManager& resources = services().resources;
-  fuzz(R"({"errorCode": 0, "result": [{"adtype": "ADMOB", "bannerPercent": "2", "interstitialPercent": 50}]})",
-       [&](const std::string& bytes) { load_as(resources.kind<AdConfig>(), bytes); });
+  fuzz(
+      R"({"errorCode": 0, "result": [{"adtype": "ADMOB", "bannerPercent": "2", "interstitialPercent": 50}]})",
+      [&](const std::string& bytes) { load_as(resources.kind<AdConfig>(), bytes); });
   // No damage makes a web address of this atlas, so nothing is fetched.
-  fuzz(R"({"errorCode": "0", "result": "atlas,one,two"})",
-       [&](const std::string& bytes) { load_as(resources.kind<CPConfigNative>(&resources), bytes); });
-  fuzz(platform::Picture::filled(9, 9, {1, 0, 0, 0.5}).encode_png(), platform::Picture::decode);
+  fuzz(R"({"errorCode": "0", "result": "atlas,one,two"})", [&](const std::string& bytes) {
+    load_as(resources.kind<CPConfigNative>(&resources), bytes);
+  });
+}
+
+TEST_F(Fuzz, Pictures) {
+  for (const auto file : {"tests/shell/samples/ramp.png", "tests/shell/samples/ramp.gif",
+                          "tests/shell/samples/ramp.jpg"}) {
+    const std::string sample = platform::read_file(file);
+    EXPECT_EQ(platform::Picture::decode(sample).width, 9) << file;
+    fuzz(sample, platform::Picture::decode);
+  }
 }
 
 TEST_F(Fuzz, TheStore) {

@@ -15,7 +15,8 @@ class Joypad : public ShellTest {
     runtime->stage->frame_rate = 24;
     for (const auto type : {platform::event::kKeyDown, platform::event::kKeyUp}) {
       runtime->stage->on(type, "test", [this](platform::Event& key) {
-        keys += {key.type == platform::event::kKeyDown ? '+' : '-', static_cast<char>(key.char_code)};
+        keys +=
+            {key.type == platform::event::kKeyDown ? '+' : '-', static_cast<char>(key.char_code)};
       });
     }
     return *services().joypads.instance;

@@ -5,7 +5,9 @@ namespace shell {
 namespace {
 
 struct MockDialogs : platform::Dialogs {
-  MOCK_METHOD(void, alert, (const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>));
+  MOCK_METHOD(void, alert,
+              (const std::string&, const std::string&, const std::vector<std::string>&,
+               std::function<void(int)>));
   MOCK_METHOD(void, open_store_page, (const std::string&));
   MOCK_METHOD(void, open_in_browser, (const std::string&));
 };
@@ -19,7 +21,8 @@ class Promotion : public ShellTest {
     server.reply("/atlas", atlas.encode_png());
   }
   void offer(const std::string& result, int code = 0) {
-    server.reply("/ad/get-ad.php", R"({"errorCode": )" + std::to_string(code) + R"(, "result": ")" + result + "\"}");
+    server.reply("/ad/get-ad.php",
+                 R"({"errorCode": )" + std::to_string(code) + R"(, "result": ")" + result + "\"}");
   }
   platform::DisplayObject& tile(std::string_view link) {
     for (const auto& slot : on_stage("promotion.container")->children()) {
@@ -62,7 +65,8 @@ TEST_F(Promotion, AManagedButtonAppearsWithTheListAndOpensAWindowOfEightTiles) {
   offer(server.url("/atlas") + ",0,1,2,3,4,5,6,7,8,9");
   boot();
   const auto button = std::make_shared<platform::Clip>();
-  button->set_graphic(std::make_shared<const platform::Polygon>(platform::Polygon::box({0, 0, 9, 9})));
+  button->set_graphic(
+      std::make_shared<const platform::Polygon>(platform::Polygon::box({0, 0, 9, 9})));
   game->add_child(*button);
   services().qvapi.call("manage", {button.get()});
   services().qvapi.call("manage", {button.get(), std::string("advert")});
@@ -76,15 +80,16 @@ TEST_F(Promotion, ABadListOrAtlasLeavesNoWindowAndFreesItsSlot) {
   write("local.png", platform::Picture::filled(4, 4).encode_png());
   server.reply("/module.swf", "classes=frame02");
   server.redirect("/sneaky", "file://" + (folder.path() / "local.png").string());
-  const std::pair<std::string, int> cases[] = {{server.url("/atlas"), 5},  {"local.png", 0},
-                                               {server.url("/sneaky"), 0}, {server.url("/module.swf"), 0},
-                                               {server.url("/gone"), 0},   {"\"", 0}};
+  const std::pair<std::string, int> cases[] = {
+      {server.url("/atlas"), 5},      {"local.png", 0},         {server.url("/sneaky"), 0},
+      {server.url("/module.swf"), 0}, {server.url("/gone"), 0}, {"\"", 0}};
   for (const auto& [atlas, code] : cases) {
     offer(atlas + ",link", code);
     boot();
     promote(services());
     EXPECT_FALSE(on_stage("promotion") || services().context.info.cpEnabled) << atlas;
-    EXPECT_EQ(services().resources.getInstance("DoubleThreading").state, ResLoaderState::Idle) << atlas;
+    EXPECT_EQ(services().resources.getInstance("DoubleThreading").state, ResLoaderState::Idle)
+        << atlas;
   }
 }
 

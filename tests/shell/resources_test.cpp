@@ -14,7 +14,8 @@ TEST_F(Resources, AQueueKeepsToItsSlotsTriesThreeTimesAndCompletesOnce) {
   ResManager& resources = services().resources;
   ResLoader& queue = resources.getInstance("test");
   queue.listeners.emplace_back([&](ResEvent event, const Res* res) {
-    if (event == ResEvent::START) heard.push_back("start " + res->path.substr(res->path.rfind('/')));
+    if (event == ResEvent::START)
+      heard.push_back("start " + res->path.substr(res->path.rfind('/')));
     if (event == ResEvent::IO_ERROR) heard.emplace_back("given up");
     if (event == ResEvent::COMPLETE) heard.emplace_back("complete");
   });
@@ -23,8 +24,8 @@ TEST_F(Resources, AQueueKeepsToItsSlotsTriesThreeTimesAndCompletesOnce) {
     resources.getResAsync(server.url(path), keep, {.loaderName = "test", .numThreads = 1});
   }
   frames(3);
-  EXPECT_THAT(heard, ElementsAre("start /a", "start /gone", "A", "start /gone", "start /gone", "given up",
-                                 "start /b", "A", "complete", "B"));
+  EXPECT_THAT(heard, ElementsAre("start /a", "start /gone", "A", "start /gone", "start /gone",
+                                 "given up", "start /b", "A", "complete", "B"));
   EXPECT_EQ(queue.state, ResLoaderState::Idle);
 
   resources.getResAsync(server.url("/b"), keep);
@@ -52,12 +53,14 @@ TEST_F(Resources, OnlyPathsWithoutASchemeGetTheRootAndNoModuleComesFromAServer) 
   ResManager& resources = services().resources;
   server.reply("/module.swf", "classes=frame02");
   bool refused = false;
-  resources.getResAsync(server.url("/module.swf"), [](Res&) {}, {.onFailure = [&](Res&) { refused = true; }});
+  resources.getResAsync(server.url("/module.swf"), [](Res&) {},
+                        {.onFailure = [&](Res&) { refused = true; }});
   frames(1);
   EXPECT_TRUE(refused);
 
   resources.rootPath = "root/";
-  for (const std::string kept : {"http://x", "c:/x", "a-b:///x"}) EXPECT_EQ(resources.getAbsoluteURL(kept), kept);
+  for (const std::string kept : {"http://x", "c:/x", "a-b:///x"})
+    EXPECT_EQ(resources.getAbsoluteURL(kept), kept);
   for (const std::string path : {"res.txt", "//x", "a:x", "a:////x", "a://"}) {
     EXPECT_EQ(resources.getAbsoluteURL(path), "root/" + path);
   }

@@ -14,7 +14,9 @@ struct FakeExtension : platform::ShareExtension {
   void init_facebook(const std::string&, const std::string&) override {}
   bool logged_in() const override { return online; }
   void log_in(const std::string&) override {}
-  void post_photo(const std::string&, const Picture& picture) override { posted_widths.push_back(picture.width); }
+  void post_photo(const std::string&, const Picture& picture) override {
+    posted_widths.push_back(picture.width);
+  }
 
   bool online = false;
   std::vector<int> posted_widths;
@@ -47,7 +49,8 @@ TEST_F(Sharing, APictureThatWaitsForTheLoginIsPostedOnceAndEachCopyFits) {
   share.snap(Picture::filled(800, 480));
   share.share();
   extension.online = true;
-  for (int login = 0; login < 2; ++login) extension.listener({platform::ShareEvent::Kind::kLoggedIn});
+  for (int login = 0; login < 2; ++login)
+    extension.listener({platform::ShareEvent::Kind::kLoggedIn});
   share.snap(Picture::filled(1600, 960));
   share.share();
   EXPECT_THAT(extension.posted_widths, testing::ElementsAre(480, 960));

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 ShellTest::ShellTest()
     : log([this](std::string_view line) { logged.emplace_back(line); }),
       painter(platform::make_headless_painter()) {
-  for (const auto name : {"frame02.swf", "res.txt", "strings.txt", "clips/shell/intro.json", "clips/shell/device.json"}) {
+  for (const auto name : {"frame02.swf", "res.txt", "strings.txt", "clips/shell/intro.json",
+                          "clips/shell/device.json"}) {
     write(name, platform::read_file(fs::path("assets") / name));
   }
   fs::copy("assets/art", folder.path() / "art", fs::copy_options::recursive);
@@ -59,7 +60,8 @@ void ShellTest::write(const std::string& name, std::string_view bytes) const {
 
 void ShellTest::serve(std::initializer_list<std::string_view> settings) const {
   std::string lines;
-  for (const std::string_view key : settings) lines += std::string(key) + "=" + server.host() + "\n";
+  for (const std::string_view key : settings)
+    lines += std::string(key) + "=" + server.host() + "\n";
   write("settings.txt", lines);
 }
 

@@ -13,7 +13,8 @@
 
 namespace shell {
 
-/// The shell round an empty game, in an application directory that a test may change before `start`.
+/// The shell round an empty game, in an application directory that a test may change before
+/// `start`.
 class ShellTest : public testing::Test {
  protected:
   ShellTest();

@@ -30,8 +30,9 @@ TEST_F(StartUp, PreloadsInOrderAndGoesOnPastWhatFails) {
   boot();
   EXPECT_TRUE(game);
   std::erase_if(logged, [](const auto& line) { return !line.starts_with("url request"); });
-  EXPECT_THAT(logged, ElementsAre("url request: frame02.swf", "url request: res.txt", "url request: a.txt",
-                                  "url request: missing.txt", "url request: bad.png", "url request: ../outside",
+  EXPECT_THAT(logged, ElementsAre("url request: frame02.swf", "url request: res.txt",
+                                  "url request: a.txt", "url request: missing.txt",
+                                  "url request: bad.png", "url request: ../outside",
                                   "url request: b.txt", "url request: strings.txt"));
   EXPECT_TRUE(services().resources.getRes("b.txt"));
   EXPECT_FALSE(services().resources.getRes("bad.png"));
@@ -55,8 +56,10 @@ TEST_F(StartUp, StatisticsCountTheStartsThatTheServerHasNotAcknowledged) {
   }
   const auto sent = server.requests();
   ASSERT_EQ(sent.size(), 3);
-  EXPECT_THAT(sent[0].fields, ElementsAre(Pair("appID", "128"), Pair("cachePlayTimes", "1"), Pair("newUser", "true")));
-  EXPECT_THAT(sent[1].fields, ElementsAre(Pair("appID", "128"), Pair("cachePlayTimes", "2"), Pair("newUser", "false")));
+  EXPECT_THAT(sent[0].fields, ElementsAre(Pair("appID", "128"), Pair("cachePlayTimes", "1"),
+                                          Pair("newUser", "true")));
+  EXPECT_THAT(sent[1].fields, ElementsAre(Pair("appID", "128"), Pair("cachePlayTimes", "2"),
+                                          Pair("newUser", "false")));
   EXPECT_EQ(sent[2].fields.at("cachePlayTimes"), "1");
   EXPECT_EQ(runtime->storage.open("com.lumo128.analysis128").get_int("playTimes"), 3);
 

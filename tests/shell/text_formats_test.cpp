@@ -18,14 +18,16 @@ TEST(TextFormats, LinesKeepTheirEndsAndAreDecoded) {
 
 TEST(TextFormats, PropertiesJoinFurtherPiecesWithBlanks) {
   Properties::Values known{{"url", ""}};
-  EXPECT_EQ(Properties::readFile(Reader(" # a=b\nurl = x=y\nno value=\nq=1\nq=2"), "=", &known).toString(),
+  EXPECT_EQ(Properties::readFile(Reader(" # a=b\nurl = x=y\nno value=\nq=1\nq=2"), "=", &known)
+                .toString(),
             "q=2\nurl=x y\n");
   EXPECT_THAT(known, ElementsAre(Pair("url", "x y")));
   EXPECT_EQ(Properties(Reader("key  two  words"), " ").toString(), "key=two  words\n");
 }
 
 TEST(TextFormats, TablesReadNumbersAndDropStarredColumnsAndAnUnfinishedRow) {
-  const auto items = TabTxtPaser::parse("A\t*b\tC\r\n007\tx\t\"nan\"\textra\r\n\t\t0x1F\r\n1\t2\t3\r", "lower", kQuiet);
+  const auto items = TabTxtPaser::parse(
+      "A\t*b\tC\r\n007\tx\t\"nan\"\textra\r\n\t\t0x1F\r\n1\t2\t3\r", "lower", kQuiet);
   EXPECT_THAT(items, ElementsAre(ElementsAre(Pair("a", Value(7.0)), Pair("c", Value("nan"))),
                                  ElementsAre(Pair("a", Value(0.0)), Pair("c", Value(31.0)))));
 }
@@ -46,7 +48,8 @@ TEST(Configuration, SurvivesItsTextFormAndOnlySomeSettingsOutliveAMissingKey) {
   EXPECT_EQ(info.serialize(), changed.serialize());
   EXPECT_EQ(info.getGameName(), "en:Fox\rzh-CN:狐\rzh-TW:狐");
   info.unserialize("");
-  EXPECT_EQ(std::tuple(info.version, info.bannerV(), info.bannerH()), std::tuple("", "BOTTOM", "LEFT"));
+  EXPECT_EQ(std::tuple(info.version, info.bannerV(), info.bannerH()),
+            std::tuple("", "BOTTOM", "LEFT"));
 }
 
 TEST(Configuration, TheDesignSizeGrowsToTheScreensShape) {

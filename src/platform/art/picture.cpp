@@ -1,7 +1,6 @@
 #include "platform/art/picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include "platform/art/canvas.h"
 #include "platform/core/error.h"
@@ -9,35 +8,37 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kLongestSide = 4096;
+constexpr int kLongestSide = 4096;
 
-std::uint32_t number_at(std::string_view bytes, std::initializer_list<std::size_t> offsets) {
-  std::uint32_t number = 0;
-  for (const std::size_t offset : offsets) {
-    number = number << 8 | (offset < bytes.size() ? static_cast<unsigned char>(bytes[offset]) : 0);
+constexpr std::pair<std::string_view, const char*> kFormats[] = {
+    {"\x89PNG", "png"}, {"\xff\xd8", "jpeg"}, {"GIF8", "gif"}};
+
+// Naming the format keeps every other decoder away from the bytes.
+const char* format_of(std::string_view bytes) {
+  for (const auto& [signature, format] : kFormats) {
+    if (bytes.starts_with(signature)) return format;
   }
-  return number;
+  throw Error("not a PNG, JPEG or GIF picture");
 }
 
-std::uint32_t jpeg_longest_side(std::string_view bytes) {
-  for (std::size_t at = 2; number_at(bytes, {at}) == 0xff;
-       at += 2 + number_at(bytes, {at + 2, at + 3})) {
-    const std::uint32_t marker = number_at(bytes, {at + 1});
-    if (marker >= 0xc0 && marker <= 0xc2) {
-      return std::max(number_at(bytes, {at + 5, at + 6}), number_at(bytes, {at + 7, at + 8}));
+// A size of 0 makes the loader give up before it allocates anything.
+void refuse_huge_picture(GdkPixbufLoader* loader, int width, int height, void*) {
+  if (std::max(width, height) > kLongestSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+Picture picture_from(const GdkPixbuf* decoded) {
+  Picture picture = Picture::filled(gdk_pixbuf_get_width(decoded), gdk_pixbuf_get_height(decoded));
+  const std::ptrdiff_t channels = gdk_pixbuf_get_n_channels(decoded);
+  auto pixel = picture.pixels.begin();
+  for (std::ptrdiff_t y = 0; y < picture.height; ++y) {
+    const guint8* rgba = gdk_pixbuf_read_pixels(decoded) + y * gdk_pixbuf_get_rowstride(decoded);
+    for (int x = 0; x < picture.width; ++x, rgba += channels) {
+      const std::uint32_t alpha = channels == 4 ? rgba[3] : 255;
+      *pixel++ = alpha << 24 | rgba[0] * alpha / 255 << 16 | rgba[1] * alpha / 255 << 8 |
+                 rgba[2] * alpha / 255;
     }
   }
-  return 0;
-}
-
-// The size that the header claims, read before anything is allocated; 0 for any other file.
-std::uint32_t longest_side(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) {
-    return std::max(number_at(bytes, {16, 17, 18, 19}), number_at(bytes, {20, 21, 22, 23}));
-  }
-  if (bytes.starts_with("GIF8"))
-    return std::max(number_at(bytes, {7, 6}), number_at(bytes, {9, 8}));
-  return bytes.starts_with("\xff\xd8") ? jpeg_longest_side(bytes) : 0;
+  return picture;
 }
 
 }  // namespace
@@ -49,22 +50,20 @@ Picture Picture::filled(int width, int height, Colour colour) {
   return {width, height, std::vector(static_cast<std::size_t>(width) * height, pixel)};
 }
 
+// Not through SDL_image, which hangs on some damaged PNGs and crashes on some damaged GIFs.
 Picture Picture::decode(std::string_view bytes) {
-  const std::uint32_t side = longest_side(bytes);
-  if (side == 0) throw Error("not a PNG, JPEG or GIF picture");
-  if (side > kLongestSide) throw Error("the picture is too large");
-
-  using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
-  const SdlSurface decoded(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  const SdlSurface argb(
-      decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!argb) throw Error(std::string("broken picture: ") + SDL_GetError());
-
-  Picture picture = filled(argb->w, argb->h);
-  SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4);
-  return picture;
+  const Owned<GdkPixbufLoader, g_object_unref> loader(
+      gdk_pixbuf_loader_new_with_type(format_of(bytes), nullptr));
+  if (!loader) throw Error("this system has no decoder for the picture");
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuse_huge_picture), nullptr);
+  // A failed write closes the loader by itself.
+  const bool whole =
+      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
+                              bytes.size(), nullptr) &&
+      gdk_pixbuf_loader_close(loader.get(), nullptr);
+  const GdkPixbuf* decoded = whole ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+  if (!decoded) throw Error("the picture is broken or too large");
+  return picture_from(decoded);
 }
 
 std::string Picture::encode_png() const {

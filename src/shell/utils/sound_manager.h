@@ -37,7 +37,8 @@ class SoundManager {
   void mapGUI(platform::DisplayObject& object, SoundSpec sound);
   template <typename Class>
   void mapGUI(SoundSpec sound) {
-    const auto has_member = [](const platform::DisplayObject* object) { return dynamic_cast<const Class*>(object) != nullptr;
+    const auto has_member = [](const platform::DisplayObject* object) {
+      return dynamic_cast<const Class*>(object) != nullptr;
     };
     if (instance) instance->classes.push_back({&typeid(Class), has_member, std::move(sound)});
   }
