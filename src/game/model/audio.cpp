@@ -27,6 +27,17 @@ SoundChannel Audio::music(Snd sound, double start_ms) {
   return find(sound).play(start_ms, kMusicRepeats, transform1);
 }
 
+void Audio::set_effects_volume(SoundTransform volume) {
+  transform2 = volume;
+  for (const SoundChannel& channel :
+       {truck_speed_ch, truck_idle_ch, truck_bang1_ch, truck_bang2_ch, mina_vybuch_ch, truck_hit_ch,
+        auto_crash1_ch, auto_crash2_ch, auto_crash3_ch, fire_ch, zvuk_ch}) {
+    channel.set_transform(volume);
+  }
+  if (volume.volume > 0) return;
+  for (const SoundChannel& channel : loops_) channel.set_transform(volume);
+}
+
 void Audio::stop_engines() const {
   truck_speed_ch.stop();
   truck_idle_ch.stop();

@@ -36,6 +36,14 @@ class Audio {
 
   double length_ms(Snd sound) { return find(sound).length_ms(); }
 
+  /// Starts a loop on the engine channel; the one that it held plays on.
+  void run_engine(Snd sound, SoundTransform volume, int plays = kEngineRepeats) {
+    truck_idle_ch = loop(sound, volume, plays);
+  }
+
+  /// Sets `transform2` and the effect channels. Silence also reaches loops that no channel holds.
+  void set_effects_volume(SoundTransform volume);
+
   /// Stops what the three engine channels hold.
   void stop_engines() const;
   /// Stops everything that `loop` has started.

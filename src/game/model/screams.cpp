@@ -1,7 +1,6 @@
 #include "game/model/screams.h"
 
 #include <algorithm>
-#include <span>
 
 #include "game/model/person_look.h"
 
@@ -11,17 +10,16 @@ namespace {
 using enum Snd;
 
 constexpr int kWomensHeads[] = {1, 2, 10, 11, 25};
-constexpr Snd kWomen[] = {zena01_snd, zena02_snd};
-constexpr Snd kMen[] = {muz01_snd, muz02_snd, muz03_snd, muz04_snd, muz05_snd};
 
 }  // namespace
 
 void revanie_ludi(Game& game, const Body& person) {
   const int head = look_code(record(person), PersonPart::kHead);
-  std::span<const Snd> voices = kMen;
-  if (std::ranges::count(kWomensHeads, head) > 0) voices = kWomen;
-  const int pick = game.runtime.random.below(static_cast<int>(voices.size()));
-  game.audio.auto_crash1_ch = game.audio.effect(voices[pick]);
+  platform::Random& random = game.runtime.random;
+  const Snd scream = std::ranges::count(kWomensHeads, head) > 0
+                         ? random.one_of({zena01_snd, zena02_snd})
+                         : random.one_of({muz01_snd, muz02_snd, muz03_snd, muz04_snd, muz05_snd});
+  game.audio.auto_crash1_ch = game.audio.effect(scream);
 }
 
 }  // namespace game

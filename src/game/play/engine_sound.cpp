@@ -6,7 +6,7 @@ namespace game {
 
 void start_engine(Game& game, Snd sound, SoundTransform volume) {
   game.audio.truck_idle_ch.stop();
-  game.audio.truck_idle_ch = game.audio.loop(sound, volume);
+  game.audio.run_engine(sound, volume);
 }
 
 void set_engine_loudness(Game& game, double loudness) {

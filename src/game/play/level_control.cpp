@@ -1,6 +1,7 @@
 #include "game/play/level_control.h"
 
 #include "game/play/failure.h"
+#include "game/play/screen_effects.h"
 #include "game/play/sticks.h"
 
 namespace game {
@@ -87,7 +88,8 @@ void menu_nev_vykonaj(Game& game) {
   if (game.hud.menu1) game.hud.menu1->set_scale(1);
   stop_loop(game);
   game.audio.stop_engines();
-  game.audio.fire_ch.stop();
+  game.audio.stop_loops();
+  end_flicker(game);
   game.timers.cas.stop();
   clear_presses(game);
 }

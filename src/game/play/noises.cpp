@@ -4,8 +4,7 @@ namespace game {
 namespace {
 
 void play_one_of(Game& game, std::initializer_list<Snd> takes) {
-  const int pick = game.runtime.random.below(static_cast<int>(takes.size()));
-  game.audio.auto_crash1_ch = game.audio.effect(std::data(takes)[pick]);
+  game.audio.auto_crash1_ch = game.audio.effect(game.runtime.random.one_of(takes));
 }
 
 }  // namespace
@@ -19,7 +18,8 @@ void crash_metal(Game& game) {
 }
 
 void crash_wood(Game& game) {
-  play_one_of(game, {Snd::krabica_crash1_snd, Snd::krabica_crash2_snd, Snd::krabica_crash3_snd});
+  game.audio.auto_crash2_ch = game.audio.effect(game.runtime.random.one_of(
+      {Snd::krabica_crash1_snd, Snd::krabica_crash2_snd, Snd::krabica_crash3_snd}));
 }
 
 }  // namespace game

@@ -35,7 +35,7 @@ void progress_shake(Game& game) {
 
 void ach_ukaz(Game& game) {
   game.root.add_child(*game.hud.helper);
-  const Snd applause = game.runtime.random.below(2) == 0 ? Snd::potlesk1_snd : Snd::potlesk2_snd;
+  const Snd applause = game.runtime.random.one_of({Snd::potlesk1_snd, Snd::potlesk2_snd});
   for (const Snd sound : {Snd::blesk_snd, Snd::mina_vybuch_snd, applause}) {
     game.audio.zvuk_ch = game.audio.effect(sound);
   }
@@ -45,6 +45,11 @@ void ach_ukaz(Game& game) {
         {.colour = platform::ColourEffect::tint(platform::kWhite, flash.whiteness),
          .delay = flash.at_seconds});
   }
+}
+
+void end_flicker(Game& game) {
+  game.runtime.tweens.kill(*game.runtime.stage);
+  game.runtime.stage->set_colour({});
 }
 
 }  // namespace game

@@ -12,5 +12,7 @@ void progress_shake(Game& game);
 
 /// The white flicker and the applause that mark a goal met.
 void ach_ukaz(Game& game);
+/// Cuts that flicker short: a pause would freeze it, and white out the dialog.
+void end_flicker(Game& game);
 
 }  // namespace game

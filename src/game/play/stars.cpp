@@ -11,7 +11,7 @@ constexpr double kEdge = 50;
 
 void release(Game& game, Body& body) {
   BodyClip& star = record(body);
-  game.audio.zvuk_ch = game.audio.effect(Snd::gold2_snd);
+  game.audio.auto_crash3_ch = game.audio.effect(Snd::gold2_snd);
   star.goto_and_stop(1);
   star.odhodenie = true;
   game.root.add_child_at(star, game.root.index_of(game.player()) + 1);

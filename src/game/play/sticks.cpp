@@ -132,7 +132,7 @@ void vykonaj_drop2(Game& game) {
   } else if (jaw.frame() <= 19) {
     jaw.goto_and_play("kusni");
     game.audio.auto_crash1_ch.stop();
-    const Snd growl = game.runtime.random.below(2) == 0 ? Snd::gorm03_snd : Snd::gorm02_snd;
+    const Snd growl = game.runtime.random.one_of({Snd::gorm03_snd, Snd::gorm02_snd});
     game.audio.auto_crash1_ch = game.audio.effect(growl, 500);
   }
   game.runtime.tweens.to(game.controls.mouseY2, global_y(jaw) + 30, 0.5,

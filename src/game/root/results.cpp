@@ -35,7 +35,7 @@ void zapis_skore(FrontEnd& front) {
 
 // A star lands.
 void rachot3(FrontEnd& front) {
-  front.cue(Snd::hit_snd);
+  front.game.audio.effect(Snd::hit_snd);
   zatras(front.game, 50, 1);
 }
 

@@ -8,11 +8,6 @@ namespace {
 constexpr int kIconOn = 1;
 constexpr int kIconOff = 2;
 
-constexpr SoundChannel Audio::*kEffectChannels[] = {
-    &Audio::truck_speed_ch, &Audio::truck_idle_ch, &Audio::truck_bang1_ch, &Audio::truck_bang2_ch,
-    &Audio::mina_vybuch_ch, &Audio::truck_hit_ch,  &Audio::auto_crash1_ch, &Audio::auto_crash2_ch,
-    &Audio::auto_crash3_ch, &Audio::fire_ch,       &Audio::zvuk_ch};
-
 SoundTransform save_switch(FrontEnd& front, std::string_view icon, std::string_view key, bool on) {
   front.clip(icon).goto_and_stop(on ? kIconOn : kIconOff);
   front.game.so9.set_int(key, on ? 1 : 0);
@@ -28,8 +23,8 @@ SoundTransform stored_volume(const FrontEnd& front, std::string_view key) {
 
 void switch_effects(FrontEnd& front, bool on) {
   Audio& audio = front.game.audio;
-  audio.transform2 = save_switch(front, "efekty5", store_key::kEfekty, on);
-  for (const auto channel : kEffectChannels) (audio.*channel).set_transform(audio.transform2);
+  audio.set_effects_volume(save_switch(front, "efekty5", store_key::kEfekty, on));
+  audio.transform3.volume = audio.transform2.volume * front.game.enemies.hlasitost;
 }
 
 void switch_music(FrontEnd& front, bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 
 namespace platform {
 
@@ -20,6 +22,11 @@ class Random {
   double between(double low, double high) { return low + next() * (high - low); }
   /// An integer in [0, count).
   int below(int count) { return static_cast<int>(next() * count); }
+  /// Each with the same chance.
+  template <typename T>
+  T one_of(std::initializer_list<T> choices) {
+    return std::data(choices)[below(static_cast<int>(choices.size()))];
+  }
 
  private:
   std::uint64_t state_;

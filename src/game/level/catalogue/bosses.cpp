@@ -19,11 +19,6 @@ void announce_boss(Draft& draft) {
 
 void hide_counter(Draft& draft) { draft.game.hud.destroyed->set_visible(false); }
 
-void run_engine(Draft& draft, Snd sound, SoundTransform Audio::*volume) {
-  Audio& audio = draft.game.audio;
-  audio.truck_idle_ch = audio.loop(sound, audio.*volume);
-}
-
 void motorbike(Draft& draft) {
   give_life(draft, 0.2);
   draft.clip->smerr = -1;
@@ -37,7 +32,8 @@ void jet(Draft& draft) {
   draft.clip->nedotykove_objekty = {"tycka"};
   draft.material = {.density = 0.5, .friction = 0};
   draft.def.fixed_rotation = true;
-  draft.game.audio.transform3.volume = 1;
+  // It is heard from any distance, unless the effects are off.
+  draft.game.audio.transform3 = draft.game.audio.transform2;
 }
 
 void transporter(Draft& draft) {
@@ -45,14 +41,14 @@ void transporter(Draft& draft) {
   hide_counter(draft);
   if (!draft.on_scene(scene::kOldTown)) announce_boss(draft);
   draft.def.fixed_rotation = true;
-  run_engine(draft, Snd::truck_idle_snd, &Audio::transform2);
+  draft.game.audio.run_engine(Snd::truck_idle_snd, draft.game.audio.transform2);
 }
 
 void tank(Draft& draft) {
   give_life(draft, 12);
   hide_counter(draft);
   draft.clip->name = "tankopic";
-  run_engine(draft, Snd::truck_idle_snd, &Audio::transform2);
+  draft.game.audio.run_engine(Snd::truck_idle_snd, draft.game.audio.transform2);
 }
 
 void helicopter(Draft& draft, double lost_per_hit, double density) {
@@ -65,20 +61,20 @@ void helicopter(Draft& draft, double lost_per_hit, double density) {
 void first_helicopter(Draft& draft) {
   helicopter(draft, 10, 0.047);
   announce_boss(draft);
-  run_engine(draft, Snd::heli_snd, &Audio::transform3);
+  draft.game.audio.run_engine(Snd::heli_snd, draft.game.audio.transform3);
 }
 
 void second_helicopter(Draft& draft) {
   helicopter(draft, 13, 0.05);
   draft.def.fixed_rotation = true;
-  run_engine(draft, Snd::ufo_snd, &Audio::transform2);
+  draft.game.audio.run_engine(Snd::ufo_snd, draft.game.audio.transform2);
 }
 
 void saucer(Draft& draft) {
   give_life(draft, 7);
   hide_counter(draft);
   draft.def.angular_damping = 0.15;
-  run_engine(draft, Snd::ufo_snd, &Audio::transform2);
+  draft.game.audio.run_engine(Snd::ufo_snd, draft.game.audio.transform2);
 }
 
 template <int kLostPerHit>

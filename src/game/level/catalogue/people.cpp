@@ -88,8 +88,11 @@ void strap_on_jet_pack(Draft& draft) {
   draft.clip->pilko = true;
   draft.def.fixed_rotation = true;
   draft.material.sensor = spawned;
-  audio.truck_idle_ch = spawned ? audio.loop(Snd::ufo_snd, audio.transform2, 2)
-                                : audio.loop(Snd::heli_snd, audio.transform3);
+  if (spawned) {
+    audio.run_engine(Snd::ufo_snd, audio.transform2, 2);
+  } else {
+    audio.run_engine(Snd::heli_snd, audio.transform3);
+  }
   game.level.boss_level = true;
   if (draft.on_scene(scene::kRooftops)) game.hud.ciara_boss->set_visible(true);
 }

@@ -33,7 +33,7 @@ void platform_deck(Draft& draft) {
   Audio& audio = draft.game.audio;
   draft.clip->name = "platforma01";
   draft.material.density = 0;
-  audio.truck_idle_ch = audio.loop(Snd::heli_snd, audio.transform2);
+  audio.run_engine(Snd::heli_snd, audio.transform2);
 }
 
 void star(Draft& draft) {

@@ -67,7 +67,7 @@ bool first_engine(Draft& draft) { return ++draft.game.counters.pocet_vlakov == 1
 
 void start_engine(Draft& draft, Snd sound) {
   Audio& audio = draft.game.audio;
-  audio.truck_idle_ch = audio.loop(sound, audio.transform3);
+  audio.run_engine(sound, audio.transform3);
 }
 
 void train(Draft& draft) {

@@ -26,7 +26,7 @@ void take_hit(Game& game, const Body& shot) {
   Clip& trpenie = game.dinosaur.tgorm->get("trpenie");
   if (trpenie.frame() == kNoPainFrame) {
     knock_head(game);
-    game.audio.auto_crash1_ch = game.audio.effect(Snd::au_snd);
+    game.audio.zvuk_ch = game.audio.effect(Snd::au_snd);
   }
   if (record(shot).tankovka) {
     vybuch(game, shot.position());
@@ -54,7 +54,7 @@ void feel_loss(Game& game) {
 }
 
 void collapse(Game& game) {
-  game.audio.zvuk_ch = game.audio.effect(Snd::umrtie_snd);
+  game.audio.auto_crash1_ch = game.audio.effect(Snd::umrtie_snd);
   enter_state(game, "sleep");
   ukaz_failed(game, "you_died");
 }

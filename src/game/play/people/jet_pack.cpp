@@ -48,11 +48,10 @@ void lean(const Person& flyer) {
 }
 
 void cry_out(const Person& flyer) {
-  constexpr Snd kCries[] = {Snd::muz01_snd, Snd::muz02_snd, Snd::muz03_snd};
   Game& game = flyer.game;
   reward_hit(game, flyer.body);
-  game.audio.auto_crash1_ch =
-      game.audio.once(kCries[flyer.random().below(3)], game.audio.transform3, 1000);
+  const Snd cry = flyer.random().one_of({Snd::muz01_snd, Snd::muz02_snd, Snd::muz03_snd});
+  game.audio.auto_crash1_ch = game.audio.once(cry, game.audio.transform3, 1000);
 }
 
 void shoot_down(const Person& flyer) {

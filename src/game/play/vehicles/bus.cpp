@@ -22,7 +22,7 @@ bool has_hit_something(const Body& body) {
 void crash(Game& game, Body& body) {
   Audio& audio = game.audio;
   audio.auto_crash1_ch = audio.effect(Snd::auto_crash1_snd);
-  audio.auto_crash2_ch = audio.effect(Snd::auto_crash2_snd);
+  audio.auto_crash1_ch = audio.effect(Snd::auto_crash2_snd);
   record(body).rozbity = true;
   const Vec2 bumper = body.position() + Vec2{3, 0};
   crepiny(game, bumper);
