@@ -11,6 +11,7 @@ namespace shell {
 struct Services;
 
 /// The publisher shell. It plays its intro, starts the game and serves it for the life of the app.
+/// It leaves listeners on the stage, so the runtime must not be run again once it is gone.
 class Shell {
  public:
   /// Makes the game's root, given the game's one way to ask for an advert.

@@ -48,6 +48,22 @@ TEST_F(Resources, TheCacheIsReleasedBackToItsMark) {
   EXPECT_TRUE(resources.getRes("strings.txt"));
 }
 
+TEST_F(Resources, AFileInMemoryReachesEveryCallerAndIsCachedOnlyWhenSound) {
+  boot();
+  ResManager& resources = services().resources;
+  resources.addFile("a.txt", "A");
+  resources.addFile("bad.png", "x");
+  std::string heard;
+  for (const auto path : {"a.txt", "a.txt", "bad.png"}) {
+    resources.getResAsync(path, [&](Res& res) { heard += res.data; },
+                          {.onFailure = [&](Res&) { heard += '!'; }});
+  }
+  EXPECT_EQ(heard, "");
+  frames(1);
+  EXPECT_EQ(heard, "AA!");
+  EXPECT_FALSE(resources.getRes("bad.png"));
+}
+
 TEST_F(Resources, OnlyPathsWithoutASchemeGetTheRootAndNoModuleComesFromAServer) {
   boot();
   ResManager& resources = services().resources;

@@ -46,6 +46,13 @@ TEST_F(Sharing, APictureThatWaitsForTheLoginIsPostedOnceAndEachCopyFits) {
   auto& extension = static_cast<FakeExtension&>(*services().context.device.share);
   ShareUtil& share = services().share;
   share.initialize("shell/promotion#closeButton_png", "shell/promotion#closeButton_png");
+  share.snap(Picture::filled(100, 100));
+  share.share();
+  extension.listener({platform::ShareEvent::Kind::kLoginCancelled});
+  extension.online = true;
+  extension.listener({platform::ShareEvent::Kind::kLoggedIn});
+
+  extension.online = false;
   share.snap(Picture::filled(800, 480));
   share.share();
   extension.online = true;

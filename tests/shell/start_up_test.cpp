@@ -10,8 +10,10 @@ using StartUp = ShellTest;
 
 TEST_F(StartUp, TheIntroGivesWayToTheGameWithinTwoSecondsAndNothingIsSent) {
   start();
+  runtime->stage->set_window_size({1000, 600});
   frames(20);
-  EXPECT_TRUE(on_stage("videoContainer"));
+  ASSERT_TRUE(on_stage("videoContainer"));
+  EXPECT_EQ(on_stage("videoContainer")->position(), (platform::Vec2{100, 60}));
   EXPECT_FALSE(game);
   frames(28);
   EXPECT_FALSE(on_stage("videoContainer"));
@@ -87,6 +89,18 @@ TEST_F(StartUp, TheBackKeyAsksInThePlayersLanguageAndOnlyItsFirstButtonQuits) {
     tap(ask()->get("button0"));
     EXPECT_EQ(runtime->lifecycle.exit_code, 0);
   }
+}
+
+TEST_F(StartUp, TheAppStaysInactiveUnderAnAlertWhateverTheWindowDoes) {
+  boot();
+  SystemUtil& system = services().context.system;
+  runtime->input.key_down(platform::kBackKey);
+  for (const bool focused : {false, true}) runtime->input.set_active(focused);
+  bool ran = false;
+  system.executeWhenApplicationIsActive([&ran] { ran = true; });
+  EXPECT_FALSE(ran);
+  runtime->input.key_down(platform::kBackKey);
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

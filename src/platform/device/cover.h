@@ -14,7 +14,7 @@ class Cover {
       : runtime_(runtime), clip_(runtime.library.make(class_name)) {
     runtime_.stage->add_child(*clip_);
     runtime_.stage->invalidate();
-    if (runtime_.stage->covers++ == 0) runtime_.input.set_active(false);
+    if (runtime_.stage->covers++ == 0) runtime_.input.cover_changed();
   }
   Cover(const Cover&) = delete;
   Cover& operator=(const Cover&) = delete;
@@ -22,7 +22,7 @@ class Cover {
 
   /// Takes it away, and gives the app the focus back.
   void close() {
-    if (lift()) runtime_.input.set_active(true);
+    if (lift()) runtime_.input.cover_changed();
   }
   bool open() const { return clip_->on_stage(); }
   Clip& clip() const { return *clip_; }

@@ -33,6 +33,8 @@ class Banner {
   }
   void hide() const {
     if (clip_) clip_->remove_from_parent();
+    // No frame draws the stage while the game is paused.
+    runtime_.stage->invalidate();
   }
 
  private:

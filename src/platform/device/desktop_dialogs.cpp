@@ -29,9 +29,7 @@ class DesktopDialogs : public Dialogs {
 
   // The address is one argument of the program, and never passes through a command shell.
   void open_in_browser(const std::string& url) override {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-      return runtime_.log.write("not a web address; not opened: " + url);
-    }
+    if (!is_web_address(url)) return runtime_.log.write("not a web address; not opened: " + url);
     std::string program = "xdg-open";
     std::string address = url;
     char* const arguments[] = {program.data(), address.data(), nullptr};

@@ -15,9 +15,10 @@ namespace fs = std::filesystem;
 // As the desktop's user-dirs.dirs names it; empty for a user without a home.
 fs::path pictures_folder() {
   const char* home = std::getenv("HOME");
-  if (!home) return {};
+  if (!home || !*home) return {};
   const char* config = std::getenv("XDG_CONFIG_HOME");
-  std::ifstream dirs((config ? fs::path(config) : fs::path(home) / ".config") / "user-dirs.dirs");
+  std::ifstream dirs((config && *config ? fs::path(config) : fs::path(home) / ".config") /
+                     "user-dirs.dirs");
   constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
   for (std::string line; std::getline(dirs, line);) {
     if (!line.starts_with(kKey)) continue;

@@ -97,6 +97,15 @@ bool Input::key_down(int key_code) { return send_key(event::kKeyDown, key_code);
 void Input::key_up(int key_code) { send_key(event::kKeyUp, key_code); }
 
 void Input::set_active(bool active) {
+  window_focused_ = active;
+  if (stage_.covers == 0) announce_activation(active);
+}
+
+void Input::cover_changed() {
+  if (window_focused_) announce_activation(stage_.covers == 0);
+}
+
+void Input::announce_activation(bool active) {
   stage_.broadcast(active ? event::kActivate : event::kDeactivate);
   playhead_.run_scripts();
 }

@@ -29,7 +29,11 @@ class Input {
   /// False if a listener kept the key from the system.
   bool key_down(int key_code);
   void key_up(int key_code);
+  /// The window has gained or lost the focus. The app is active while the window has it and nothing
+  /// covers the stage.
   void set_active(bool active);
+  /// The stage's first cover has come, or its last has gone.
+  void cover_changed();
 
   /// Whether the mouse is over something that asks for a hand cursor.
   bool wants_hand_cursor() const;
@@ -40,6 +44,7 @@ class Input {
   void send_touch(DisplayObject& target, std::string_view type, int finger, Vec2 point);
   bool send_key(std::string_view type, int key_code);
   void move_mouse(Vec2 point);
+  void announce_activation(bool active);
 
   Stage& stage_;
   Playhead& playhead_;
@@ -47,6 +52,7 @@ class Input {
   std::map<int, std::weak_ptr<DisplayObject>> pressed_;
   std::optional<int> mouse_finger_;
   std::weak_ptr<DisplayObject> hovered_;
+  bool window_focused_ = true;
 };
 
 }  // namespace platform

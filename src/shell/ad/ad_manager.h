@@ -31,6 +31,8 @@ struct Adverts {
   void show(const std::string& id = {}, std::string_view type = "interst");
   void moregames();
   void preferVideo() { _useVideo = true; }
+  /// Null when there is none.
+  std::shared_ptr<AdManager> manager_of(const std::string& id) const;
 };
 
 /// Shows the banner and the interstitials of one id, as the advert server configures them.

@@ -11,12 +11,17 @@ std::shared_ptr<AdManager> Adverts::create(const std::string& id, std::string_vi
 }
 
 void Adverts::show(const std::string& id, std::string_view type) {
-  const auto manager = serverControlled[id.empty() ? context.info.managedID() : id].lock();
+  const auto manager = manager_of(id.empty() ? context.info.managedID() : id);
   if (manager && type == "interst") manager->showInterstitial();
 }
 
 void Adverts::moregames() {
-  if (const auto manager = serverControlled[context.info.managedID()].lock()) manager->moregames();
+  if (const auto manager = manager_of(context.info.managedID())) manager->moregames();
+}
+
+std::shared_ptr<AdManager> Adverts::manager_of(const std::string& id) const {
+  const auto found = serverControlled.find(id);
+  return found == serverControlled.end() ? nullptr : found->second.lock();
 }
 
 }  // namespace shell

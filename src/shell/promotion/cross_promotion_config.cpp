@@ -18,7 +18,8 @@ class PromotionEntryNative : public platform::Clip {
     name = link;
     hand_cursor = true;
     on(platform::event::kClick, "open", [&dialogs, link] {
-      is_web_address(link) ? dialogs.open_in_browser(link) : dialogs.open_store_page(link);
+      platform::is_web_address(link) ? dialogs.open_in_browser(link)
+                                     : dialogs.open_store_page(link);
     });
   }
 
@@ -46,7 +47,7 @@ void CrossPromotionConfig::build() {
 
   std::vector<std::string> links = split(text_at(reply, "result"), ",");
   const std::string atlas_url = links.front();
-  if (!is_web_address(atlas_url)) return reject("the atlas is not at a web address");
+  if (!platform::is_web_address(atlas_url)) return reject("the atlas is not at a web address");
   links.erase(links.begin());
   links.resize(std::min(links.size(), kMostTiles));
   resources_.getResAsync(atlas_url,

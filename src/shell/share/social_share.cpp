@@ -28,12 +28,13 @@ void SocialShare::postPhotoFacebook(std::string message, const platform::Picture
                                     std::function<void()> callback) {
   callback_ = std::move(callback);
   shareMessage = std::move(message);
-  if (!extension_.supported()) return;
+  if (!set_up()) return;
   if (!extension_.logged_in()) waiting_for_login_ = picture;
   loginFacebook(picture);
 }
 
 void SocialShare::loginFacebook(const platform::Picture& picture) {
+  if (!set_up()) return;
   if (!extension_.logged_in()) return extension_.log_in("public_profile");
   extension_.post_photo(shareMessage, picture);
 }
@@ -43,6 +44,8 @@ void SocialShare::hear(const platform::ShareEvent& event) {
   if (event.kind == Kind::kLoggedIn && waiting_for_login_) {
     return postPhotoFacebook(shareMessage, *std::exchange(waiting_for_login_, {}), callback_);
   }
+  if (event.kind == Kind::kLoginFailed || event.kind == Kind::kLoginCancelled)
+    waiting_for_login_.reset();
   const bool ends_post = event.kind == Kind::kLoginFailed || event.kind == Kind::kRequestFailed ||
                          event.kind == Kind::kRawResponse || event.kind == Kind::kAdvertisingId;
   if (const auto callback = callback_; ends_post && callback) callback();

@@ -13,6 +13,7 @@ class SocialShare {
  public:
   explicit SocialShare(Context& context) : context_(context), extension_(*context.device.share) {}
 
+  /// Until this has found the extension, posts and logins do nothing.
   void init();
   /// Logs in first where needed. `callback` runs when the service has answered or failed.
   void postPhotoFacebook(std::string message, const platform::Picture& picture,
@@ -21,6 +22,7 @@ class SocialShare {
   void loginFacebook(const platform::Picture& picture);
 
  private:
+  bool set_up() const { return extension_.listener != nullptr; }
   void hear(const platform::ShareEvent& event);
   void hear_response(const platform::ShareEvent& response) const;
   void log(const std::string& line) const { context_.trace("[SocialShare] " + line); }

@@ -99,6 +99,7 @@ void AppFrameBase::showPromotion() {
   if (!window_) return;
   context_.stage().add_child(*window_);
   window_->show();
+  context_.stage().invalidate();
 }
 
 void AppFrameBase::initializeJoyPad() {

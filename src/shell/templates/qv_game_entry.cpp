@@ -54,11 +54,22 @@ void QVGameEntry::play_intro() {
   videoContainer->name = "videoContainer";
   videoContainer->add_child(*videoObj);
   context_.stage().add_child(*videoContainer);
+  centre_intro();
+  // A desktop may give the window its real size only after it has opened.
+  context_.stage().on(platform::event::kResize, "intro", [this] {
+    context_.screen.initialize(context_.stage());
+    centre_intro();
+  });
+}
+
+void QVGameEntry::centre_intro() {
   videoContainer->set_position({(context_.screen.STAGE_WIDTH - videoContainer->width()) / 2,
                                 (context_.screen.STAGE_HEIGHT - videoContainer->height()) / 2});
 }
 
 void QVGameEntry::end_intro() {
+  // From here on the scale mode is the wrapper's.
+  context_.stage().off(platform::event::kResize, "intro");
   videoObj->stop();
   animationEnd = true;
   if (gameReady) removeVideo();

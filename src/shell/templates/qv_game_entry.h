@@ -34,6 +34,7 @@ class QVGameEntry : public AppBase {
  private:
   void start();
   void play_intro();
+  void centre_intro();
   void end_intro();
   void preload(const std::string& resTxt);
   void create_wrapper();

@@ -49,8 +49,9 @@ SoundChannel SoundManager::playSound(const SoundSpec& sound, PlayOptions options
 
 SoundChannel SoundManager::play(const SoundSpec& spec, PlayOptions options, int depth) {
   if (depth > kDeepestSpec) return {};
+  // Only the caller's own list is completed with the caller's options.
   if (const auto* list = std::get_if<SoundSpec::List>(&spec.value))
-    return play_list(*list, options, depth + 1);
+    return play_list(*list, depth == 0 ? options : PlayOptions(), depth + 1);
   if (const auto* sound = std::get_if<platform::Sound>(&spec.value); sound && *sound) {
     if (options.channelSpec == AMBIENT_CHANNEL) instance->ambient_volume = options.volume;
     return sound->play(options.startTime, options.loops, {options.volume / 100.0});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/log.h"
 #include "shell/util/strings.h"
 
 namespace shell {
@@ -13,9 +14,9 @@ SystemUtil::SystemUtil(const platform::SystemInfo& system, platform::Stage& stag
       language(lower_case(system.language)),
       windows_(lower_case(system.os).find("win") != std::string::npos) {
   stage.on(platform::event::kDeactivate, "SystemUtil", [this] { active_ = false; });
-  stage.on(platform::event::kActivate, "SystemUtil", [this] {
+  stage.on(platform::event::kActivate, "SystemUtil", [this, &log = stage.log()] {
     active_ = true;
-    for (const auto& call : std::exchange(waiting_, {})) call();
+    for (const auto& call : std::exchange(waiting_, {})) log.guard(call);
   });
 }
 

@@ -5,8 +5,8 @@
 
 namespace shell {
 
-Res::Res(Context& context, std::string path, std::string url)
-    : path(std::move(path)), url(url.empty() ? this->path : std::move(url)), context_(context) {
+Res::Res(Context& context, std::string path)
+    : path(std::move(path)), url(this->path), context_(context) {
   markAsVisited();
 }
 
@@ -45,9 +45,15 @@ void Res::build() {
 }
 
 void Res::read_local_file() {
+  std::filesystem::path file;
+  try {
+    file = platform::path_within(context_.runtime.app_dir, url);
+  } catch (const platform::Error& refusal) {
+    return reject(refusal.what());
+  }
   std::string bytes;
   try {
-    bytes = platform::read_file(platform::path_within(context_.runtime.app_dir, url));
+    bytes = platform::read_file(file);
   } catch (const platform::Error& failure) {
     return fail(ResEvent::IO_ERROR, failure.what());
   }
@@ -90,10 +96,6 @@ bool has_scheme(std::string_view path) {
   const std::size_t after_slashes = path.find_first_not_of('/', colon + 1);
   return after_slashes != std::string_view::npos && after_slashes > colon + 1 &&
          after_slashes <= colon + 4;
-}
-
-bool is_web_address(std::string_view path) {
-  return path.starts_with("http://") || path.starts_with("https://");
 }
 
 }  // namespace shell

@@ -29,11 +29,13 @@ class Res : public std::enable_shared_from_this<Res> {
   using Ptr = std::shared_ptr<Res>;
   using Listener = std::function<void(Res&, ResEvent)>;
 
-  /// Without a `url` the path is its own.
-  Res(Context& context, std::string path, std::string url = {});
+  /// `path` is in its absolute form, unless it names a file in memory.
+  Res(Context& context, std::string path);
   virtual ~Res() = default;
 
+  /// Its key in the cache.
   const std::string path;
+  /// Where it is fetched from.
   const std::string url;
   ResState state = ResState::Idle;
   bool cacheable = true;
@@ -85,6 +87,5 @@ class Res : public std::enable_shared_from_this<Res> {
 
 /// Whether a path begins with a scheme, as "http://x" and "c:/x" do.
 bool has_scheme(std::string_view path);
-bool is_web_address(std::string_view path);
 
 }  // namespace shell

@@ -39,16 +39,21 @@ void ResManager::getResAsync(std::string path, std::function<void(Res&)> onCompl
     if (onFailure) onFailure(loaded);
   };
 
-  if (in_memory) {
-    context_.scheduler.callLater([this, res] {
-      addRes(res);
-      res->complete(files_.bytes_of(res->path));
-    });
-    return;
-  }
+  if (in_memory) return deliver_from_memory(res);
   context_.trace("url request: " + res->path);
   queue.addRes(res);
   queue.start(request.numThreads);
+}
+
+// The manager stands in for the queue: it keeps the resource alive, and caches only a sound one.
+void ResManager::deliver_from_memory(const Res::Ptr& res) {
+  from_memory_.push_back(res);
+  res->queue_listener = [this](Res& loaded, ResEvent event) {
+    if (event == ResEvent::COMPLETE) addRes(loaded.shared_from_this());
+    if (event == ResEvent::COMPLETE || event == ResEvent::REJECTED)
+      std::erase(from_memory_, loaded.shared_from_this());
+  };
+  res->complete(files_.bytes_of(res->path));
 }
 
 Res::Ptr ResManager::getRes(const std::string& path) {

@@ -76,6 +76,7 @@ class ResManager {
  private:
   ResKind kind_of_extension(const std::string& extension) const;
   Res::Ptr create(const std::string& path, const ResKind& named_kind);
+  void deliver_from_memory(const Res::Ptr& res);
 
   Context& context_;
   std::map<std::string, Res::Ptr> resList;
@@ -87,6 +88,8 @@ class ResManager {
   std::vector<std::shared_ptr<ResLoader>> replaced_queues_;
   std::map<std::string, IProgressClient*, std::less<>> clients_;
   FileTree files_;
+  /// Files of the tree on their way to a caller.
+  std::vector<Res::Ptr> from_memory_;
 };
 
 }  // namespace shell
