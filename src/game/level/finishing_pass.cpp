@@ -10,7 +10,6 @@ namespace {
 using namespace scene;
 
 constexpr int kFireParticles = 20;
-constexpr Vec2 kParkingSpot{-900, -900};
 
 constexpr int kWithStoreys[] = {kDepartmentStore, kCarPark, kBuildingSite, kDepot, kObservatory};
 constexpr int kWithBoss[] = {kCoastRoad, kAirfield, kOldTown};
@@ -54,7 +53,7 @@ void finish_hud(Game& game) {
 }  // namespace
 
 void nakresli(Game& game) {
-  for (int i = 0; i < kFireParticles; ++i) fire(game, kParkingSpot, 1, 1, 0);
+  for (int i = 0; i < kFireParticles; ++i) fire(game, kParked, 1, 1, 0);
   game.so9.set_int(store_key::kLevelikPosledny, game.session.levelka);
   game.so9.flush();
   apply_scene_rules(game);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/model/figure.h"
+
 namespace game {
 namespace {
 
@@ -24,12 +26,11 @@ void spit(Game& game, Body& body) {
     body.apply_torque(random.between(-250, 250));
     return;
   }
-  // The figure's own scale is that of its art; only the sign tells the way it faces.
-  const double facing = dinosaur.scale_x() > 0 ? 1 : -1;
+  const double way = facing(dinosaur);
   const double speed = record(body).kamen ? 22 : 10;
   const Vec2 aim{std::cos(game.hand_over.beta4), std::sin(game.hand_over.beta4)};
-  body.set_velocity((aim * speed * facing + game.dinosaur.cart->velocity()) * 1.5);
-  body.set_angular_velocity(random.between(20, 40) * facing);
+  body.set_velocity((aim * speed * way + game.dinosaur.cart->velocity()) * 1.5);
+  body.set_angular_velocity(random.between(20, 40) * way);
 }
 
 void crash_jet(Game& game, Body& body) {
@@ -38,7 +39,7 @@ void crash_jet(Game& game, Body& body) {
   body.set_velocity({25 * side, 2});
   if (side <= 0) return;
   Clip& jet = record(body).get("mc");
-  jet.set_scale_x(-jet.scale_x());
+  flip(jet);
   jet.set_x(-jet.x());
 }
 

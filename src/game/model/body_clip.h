@@ -42,7 +42,7 @@ struct BodyClip : Clip {
 
   // --- The dinosaur and its probes.
   double roar = 0;             ///< Charge of the great roar.
-  double prepad = 0;           ///< Counts down after a crouch; floors open meanwhile.
+  double prepad = 0;           ///< Counts the frames after a crouch; floors open meanwhile.
   double uhol = 0;             ///< Angle.
   bool dotyk = false;          ///< Stands on something.
   bool dotyk_skokana = false;  ///< Touches a jumper block.
@@ -148,7 +148,6 @@ struct BodyClip : Clip {
   bool jointy_znicene = false;  ///< It has broken loose.
   bool vytah_hore = false;      ///< The lift is up, or on its way up.
   bool pneumatika = false;      ///< A wheel, gone once no joint holds it.
-  bool jesensor = false;        ///< A flung wheel, which stays.
   int vzd = 0;                  ///< Opens a barrier (metres away) or a catch (people eaten).
   int poradove_cislo = 0;       ///< A fire particle's place in the pool.
   bool aktivne = false;         ///< A fire particle in flight,
@@ -185,6 +184,11 @@ inline BodyClip* find_record(const Body& body) { return body.data<BodyClip>(); }
 /// Throws Error for the ground.
 BodyClip& record(const Body& body);
 inline BodyClip& record(const BodyPtr& body) { return record(*body); }
+
+/// A civilian, sheep or officer.
+inline bool is_person(const BodyClip& clip) {
+  return clip.meno == "clovek" || clip.meno == "police";
+}
 
 /// The record that a clip is part of, however deep, or null.
 BodyClip* owning_record(platform::DisplayObject& part);

@@ -17,6 +17,9 @@ namespace game {
 /// The length of one frame's physics step, in seconds.
 inline constexpr double kTimeStep = 1.0 / 17;
 
+/// Where probes and fire particles wait while they are not in use.
+inline constexpr Vec2 kParked{-900, -900};
+
 /// The keys of the level's two listeners on the root.
 inline constexpr std::string_view kFrameListener = "on_enter_frame";
 inline constexpr std::string_view kFocusListener = "deactivate";

@@ -20,7 +20,7 @@ enum class Snd {
   truck_speed_snd,
   truck_idle_snd,
   heli_snd,
-  sirena_snd,
+  sirena_snd,  ///< Siren.
   train_snd,
   ufo_snd,
   blesk_snd,     ///< Lightning.
@@ -55,7 +55,7 @@ enum class Snd {
   auto_crash1_snd,
   auto_crash2_snd,
   auto_crash4_snd,
-  zvuk_over_snd,
+  zvuk_over_snd,  ///< Buttons.
   zvuk_click_snd,
   zvuk_odraz_snd,  ///< Bounce.
   prazdne_snd,     ///< Pop-up.

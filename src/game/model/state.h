@@ -120,13 +120,14 @@ struct Fire {
 
 /// What people, police and engines share.
 struct Enemies {
-  int smer_v = 1;  ///< The side that the next reinforcement comes from.
-  int smer2 = 1;
-  double human_x = 0, human_y = 0;  ///< Where the last person was seen, on the screen.
-  int typ_vystrelu = 1;             ///< The weapon of the officer now shooting.
-  double beta7_zaloha = 0;          ///< The next shot's angle: radians, clockwise from straight up.
-  double hlasitost = 1;             ///< Engine loudness.
+  int smer_v = 1;           ///< The side that the next reinforcement comes from.
+  int typ_vystrelu = 1;     ///< The weapon of the officer now shooting.
+  double beta7_zaloha = 0;  ///< The next shot's angle: radians, clockwise from straight up.
+  double hlasitost = 1;     ///< Engine loudness.
 };
+
+/// The first of the looks of an item that can be thrown.
+inline constexpr int kKioskLook = 1;
 
 /// What callers tell the object factory beside the key.
 struct HandOver {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 #include "game/level/effects.h"
+#include "game/model/figure.h"
 #include "game/model/screams.h"
-#include "game/play/people/figure.h"
 #include "game/play/screen.h"
 
 namespace game {
@@ -91,7 +91,7 @@ void burn(Game& game, Body& body) {
   } else if (clip.meno == "krabica") {
     const bool shattered = clip.sklo && overlay->frame() > kGlassBreaksFrame;
     if (shattered || overlay->at_last_frame()) clip.meno = "krabica_znicit";
-  } else if (clip.meno == "clovek" || clip.meno == "police") {
+  } else if (is_person(clip)) {
     burn_person(game, body, *overlay);
   }
 }
@@ -102,7 +102,7 @@ void ignite(BodyClip& clip, int particles) {
   if (!overlay || overlay->at_last_frame()) return;
   if (!kBurnable.has(clip.meno) || clip.ovecka || clip.zhoreny) return;
 
-  const bool person = clip.meno == "clovek" || clip.meno == "police";
+  const bool person = is_person(clip);
   const int fed = overlay->frame() + particles * (person ? kFramesPerParticle : 1);
   const int frame = overlay->frame() == 1 ? kScreamFrame : std::min(fed, overlay->total_frames());
   overlay->goto_and_stop(frame);

@@ -1,5 +1,6 @@
 #include "game/play/camera.h"
 
+#include "game/play/dinosaur/rig.h"
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"
 
@@ -16,7 +17,7 @@ Vec2 lean(const Game& game) {
   const int across = to_int((std::clamp(game.controls.mouseX2, 0.0, kScreenWidth) - 400) * -0.2);
   int down = to_int((std::clamp(game.controls.mouseY2, 0.0, kScreenHeight) - 300) * -0.4);
   if (down > 0) down = to_int(down * 0.4);
-  if (down < 0 && game.dinosaur.tgorm->label() == "sputany") down *= 2;
+  if (down < 0 && in_state(game, "sputany")) down *= 2;
   return {static_cast<double>(across), static_cast<double>(down)};
 }
 
@@ -24,7 +25,7 @@ Vec2 lean(const Game& game) {
 void zoom_freely(Game& game) {
   double& mierka = game.camera.mierka;
   const double speed = game.dinosaur.rychlost;
-  const bool eating = game.dinosaur.tgorm->get("hlava.ikNode_2").frame() > 25;
+  const bool eating = jaw_clip(game).frame() > jaw_frame::kCatch;
   if (speed > 10 && mierka > 22 && !game.level.restart_vybehnuty && !eating) mierka -= 0.4;
   const bool left_bound_shows = record(game.level.hranica_lava).x() > 0;
   if ((speed <= 5 || eating || left_bound_shows) && mierka < 27) mierka += 0.3;

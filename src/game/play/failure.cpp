@@ -1,10 +1,11 @@
 #include "game/play/failure.h"
 
+#include "game/play/dinosaur/rig.h"
+
 namespace game {
 namespace {
 
 constexpr int kHeadAhead = 87;
-constexpr int kFirstFullJawFrame = 25;
 
 void pop_up(Game& game, Clip& failed, std::string_view label) {
   game.root.add_child(failed);
@@ -36,15 +37,14 @@ void ukaz_failed(Game& game, std::string_view label) {
   game.runtime.tweens.to(*hud.re, 0.3, {.y = 70, .delay = 0.8, .alongside = true});
   game.level.restart_vybehnuty = true;
 
-  if (label != "you_died") game.dinosaur.tgorm->goto_and_stop("idle");
+  if (label != "you_died") enter_state(game, "idle");
   rest_head(game);
 }
 
 void rest_head(Game& game) {
-  Clip& head = game.dinosaur.tgorm->get("hlava");
-  Clip& jaw = head.get("ikNode_2");
-  if (jaw.frame() < kFirstFullJawFrame) jaw.goto_and_stop(1);
-  head.goto_and_stop(kHeadAhead);
+  Clip& jaw = jaw_clip(game);
+  if (jaw.frame() < jaw_frame::kCatch) jaw.goto_and_stop(jaw_frame::kClosed);
+  head_clip(game).goto_and_stop(kHeadAhead);
 }
 
 void clear_presses(Game& game) {

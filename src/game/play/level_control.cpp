@@ -21,6 +21,7 @@ void stop_loop(Game& game) {
   game.root.off(event::kEnterFrame, kFrameListener);
 }
 
+// The pause button.
 void menu_nev_click(Game& game) {
   menu_nev_vykonaj(game);
   game.hooks.options_menu_pridi();

@@ -8,6 +8,7 @@ namespace game {
 inline constexpr double kScreenWidth = 800;
 inline constexpr double kScreenHeight = 480;
 
+/// From the screen to the physics world.
 double fyz_x(const Game& game, double screen_x);
 double fyz_y(const Game& game, double screen_y);
 /// Where in the world a clip's origin stands.

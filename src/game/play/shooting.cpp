@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/level/factory.h"
-#include "game/play/people/figure.h"
+#include "game/model/figure.h"
 #include "game/play/screen.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/play/stars.h"
 
+#include "game/level/records.h"
 #include "game/play/motion.h"
 #include "game/play/screen.h"
 
@@ -14,7 +15,7 @@ void release(Game& game, Body& body) {
   game.audio.auto_crash3_ch = game.audio.effect(Snd::gold2_snd);
   star.goto_and_stop(1);
   star.odhodenie = true;
-  game.root.add_child_at(star, game.root.index_of(game.player()) + 1);
+  stack_above(game, star, &game.player());
   body.set_velocity({std::copysign(5, from_dinosaur(game, body).x), -15});
 }
 

@@ -1,7 +1,9 @@
 #include "game/play/sticks.h"
 
 #include "game/play/dinosaur/bite.h"
+#include "game/play/dinosaur/rig.h"
 #include "game/play/failure.h"
+#include "game/play/motion.h"
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"
 
@@ -54,7 +56,6 @@ Stick& stick(const Game& game, std::string_view name) {
 }
 Stick& joy(const Game& game) { return stick(game, "joy"); }
 Stick& joy2(const Game& game) { return stick(game, "joy2"); }
-Clip& jaw_of(const Game& game) { return game.player().get("gorm.hlava.ikNode_2"); }
 
 void take_hold(Game& game, Stick& stick, int finger, Vec2 at) {
   // Still on its way home, it would slide from under the finger.
@@ -92,18 +93,18 @@ void press_toward(Controls& controls, double degrees) {
 }
 
 void try_to_jump(Game& game) {
-  Clip& gorm = game.player().get("gorm");
   const bool may_jump = game.controls.press_up && game.hud.well_done->x() == kWellDoneParkedX &&
                         game.player().dotyk && game.controls.uvolnenie_space &&
-                        gorm.label() != "sleep";
+                        !in_state(game, "sleep");
   if (!may_jump) return;
-  gorm.goto_and_stop("start_jump");
+  enter_state(game, "start_jump");
   Body& cart = *game.dinosaur.cart;
-  cart.set_velocity({cart.velocity().x / 2, cart.velocity().y});
+  set_speed_x(cart, cart.velocity().x / 2);
   cart.apply_impulse({0, -kJumpImpulse});
   game.controls.uvolnenie_space = false;
 }
 
+/// Lets go of the left stick.
 void vykonaj_drop(Game& game) {
   clear_presses(game);
   game.controls.uvolnenie_space = true;
@@ -119,17 +120,18 @@ void onTouchMove(Game& game, const Event& touch) {
     try_to_jump(game);
   }
   if (touch.point.x > kDividingX) vykonaj_drop(game);
-  if (jaw_of(game).label() == "fire") return;
+  if (jaw_clip(game).label() == "fire") return;
   if (controls.press_left) controls.mouseX2 = 0;
   if (controls.press_right) controls.mouseX2 = kScreenWidth;
 }
 
+/// Lets go of the right stick, which snaps an open jaw shut.
 void vykonaj_drop2(Game& game) {
   game.controls.myska_dole = false;
-  Clip& jaw = jaw_of(game);
+  Clip& jaw = jaw_clip(game);
   if (jaw.frame() <= 4) {
-    jaw.goto_and_stop(1);
-  } else if (jaw.frame() <= 19) {
+    jaw.goto_and_stop(jaw_frame::kClosed);
+  } else if (jaw.frame() < jaw_frame::kBite) {
     jaw.goto_and_play("kusni");
     game.audio.auto_crash1_ch.stop();
     const Snd growl = game.runtime.random.one_of({Snd::gorm03_snd, Snd::gorm02_snd});

@@ -10,6 +10,9 @@ inline constexpr int kItemKind = 10;
 inline constexpr int kFleeingBusKind = 20;
 inline constexpr int kBusSectionKind = 21;
 
+/// The fleeing bus gives up once so many are eaten.
+inline constexpr int kBusPassengers = 4;
+
 /// 0 for what is no vehicle.
 int vehicle_kind(const BodyClip& vehicle);
 

@@ -13,6 +13,7 @@ void log_list(FrontEnd& front, std::string_view outcome) {
       fmt::format("{}   >>>>>  pole_reklamy:    {}", outcome, fmt::join(front.pole_reklamy, ",")));
 }
 
+// The advert list has arrived.
 void reklamy_loaded(FrontEnd& front, std::string_view text) {
   front.pole_reklamy = {""};
   for (const char letter : text) {
@@ -34,8 +35,10 @@ int current_turn(FrontEnd& front) {
 }
 
 void showPendingInterstitial(FrontEnd& front) { front.showAD(); }
+// Show an advert, of the first network or of the second.
 void ukaz_reklamu(FrontEnd& front) { showPendingInterstitial(front); }
 void ukaz_reklamu2(FrontEnd& front) { log(front, "leadbolt ukazujem reklamu"); }
+// Preload one, likewise.
 void nacitaj_reklamu(FrontEnd& front) { log(front, "admob Preoading interstitial.."); }
 void nacitaj_reklamu2(FrontEnd& front) { log(front, "leadbolt nacitavam reklamu"); }
 

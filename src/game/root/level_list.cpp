@@ -20,6 +20,7 @@ void show_totals(FrontEnd& front) {
   skorko.get("hviezda").set_visible(front.celkove_hviezdy > 0);
 }
 
+// Hands over to the level start.
 void auta_prid(FrontEnd& front) { spusti_hru(front.game); }
 
 }  // namespace

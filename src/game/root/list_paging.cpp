@@ -69,6 +69,7 @@ class Swipe : public std::enable_shared_from_this<Swipe> {
     _container.children_take_pointer = true;
   }
 
+  // Sets the page indicator.
   void nastav_posuvnik() {
     front_.ukazana_skupina = _currentPanelIndex + 1;
     _container.parent()->get("posuvnik").goto_and_stop(front_.ukazana_skupina);

@@ -15,6 +15,7 @@ using platform::Event;
 constexpr std::string_view kKey = "menu_button";
 constexpr double kHoverScale = 1.1;
 
+// Brings the how-to panel in.
 void how_menu_pridi(FrontEnd& front) {
   Clip& how_menu = front.clip("how_menu");
   how_menu.goto_and_stop(front.how_menu_stranka);

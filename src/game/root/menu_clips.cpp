@@ -39,6 +39,7 @@ void dim_badges(Clip& page) {
   for (const auto& [badge, level] : kBadges) page.get(badge).set_alpha(0.2);
 }
 
+// Shows the page of badges.
 void ukaz_ach_page(Game& game, Clip& page) {
   for (const auto& [badge, level] : kBadges) {
     if (game.session.levelik_ach < level) continue;
@@ -49,6 +50,7 @@ void ukaz_ach_page(Game& game, Clip& page) {
   page.set_position({0, 0});
 }
 
+// Puts that page aside.
 void ach_page_nabok(Game& game, Clip& page, Vec2 home) {
   page.set_position(home);
   // Opening the page raised the panel over the score.

@@ -1,4 +1,4 @@
-#include "game/play/people/figure.h"
+#include "game/model/figure.h"
 #include "game/play/thumbs.h"
 
 namespace game {

@@ -14,7 +14,6 @@ struct ItemAlias {
   int look;
 };
 
-constexpr int kKioskLook = 1;
 constexpr ItemAlias kItemAliases[] = {
     {"budka1", kKioskLook}, {"kontajnerik01", 2}, {"kontajnerik02", 3}, {"kontajnerik03", 4},
     {"sudok01", 5},         {"kreslo01", 6},      {"kreslo02", 7},      {"hacik01", 10}};

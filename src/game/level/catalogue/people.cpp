@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/level/records.h"
+#include "game/model/figure.h"
 
 namespace game {
 namespace {
@@ -13,11 +14,6 @@ constexpr std::size_t kLooksAt = 9;
 constexpr std::size_t kLooksLength = 15;
 constexpr std::size_t kTorsoAt = 14;
 constexpr std::size_t kLabelAt = 25;
-
-constexpr std::string_view kCivilianParts[] = {"head",       "upperArm_front", "lowerArm_front",
-                                               "hand_front", "upperArm_back",  "lowerArm_back",
-                                               "hand_back"};
-constexpr std::string_view kOfficerParts[] = {"torso.rameno1", "torso.rameno2", "torso.hlava"};
 
 bool replace_first(std::string& text, std::string_view old, std::string_view replacement) {
   const std::size_t at = text.find(old);
@@ -56,7 +52,7 @@ Clip& start_figure(Draft& draft, std::string_view name_prefix) {
   person.statickost = draft.game.hand_over.statickost;
   Clip& figure = person.get("mc");
   figure.goto_and_play(person.typ);
-  if (draft.game.hand_over.opacna_orientacia) figure.set_scale_x(-figure.scale_x());
+  if (draft.game.hand_over.opacna_orientacia) flip(figure);
   return figure;
 }
 
@@ -104,9 +100,8 @@ double next_spacing(Looks& looks) {
 }
 
 void arm(Clip& figure, int weapon) {
-  for (const std::string_view part : kCivilianParts) figure.get(part).set_visible(false);
-  for (const std::string_view part : kOfficerParts) figure.get(part).set_visible(true);
-  figure.get("torso.rameno1.ikNode_46.zbran").goto_and_stop(weapon);
+  show_police_rig(figure, true);
+  gun_of(figure).goto_and_stop(weapon);
 }
 
 }  // namespace

@@ -16,9 +16,6 @@ constexpr double kThrowOnBurnable = 8;
 constexpr double kFireOnArmour = 0.06;
 /// The jet is through the flames in a few frames.
 constexpr double kFireOnJet = 2;
-constexpr int kBusPassengers = 4;
-
-bool is_person(const BodyClip& clip) { return clip.meno == "clovek" || clip.meno == "police"; }
 
 bool fits_in_jaw(const BodyClip& clip) {
   if (is_person(clip) || clip.meno == "maso") return true;

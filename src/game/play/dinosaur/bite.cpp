@@ -66,7 +66,7 @@ void throw_wreck(Game& game, const Clip& jaw, int kind, Vec2 mouth) {
   HandOver& hand_over = game.hand_over;
   if (const Clip* item = jaw.find("auto.kos")) {
     hand_over.typ_kosa = item->frame();
-    hand_over.je_to_budka = item->frame() == 1;
+    hand_over.je_to_budka = item->frame() == kKioskLook;
   }
   const double aim = platform::to_radians(jaw.rotation());
   hand_over.beta4 = faces_left(game) ? 2 * kPi - aim : aim;

@@ -1,5 +1,6 @@
 #include "game/play/dinosaur/fire_breath.h"
 
+#include "game/level/records.h"
 #include "game/play/dinosaur/rig.h"
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"
@@ -23,9 +24,11 @@ void start_breath(Game& game) {
 /// A particle flies down its own y axis, hence the quarter turn.
 double breath_angle(const Game& game, const Clip& jaw) {
   const Vec2 target{game.controls.mouseX2, game.controls.mouseY2};
-  const Vec2 aim = target - jaw.get("huba").global_position();
+  const Vec2 mouth = jaw.get("huba").global_position();
+  const Vec2 aim = target - mouth;
   const bool behind = faces_left(game) ? aim.x > 0 : aim.x < 0;
-  if (!behind && aim.length() >= kNearestTarget) return std::atan2(aim.y, aim.x) - kPi / 2;
+  if (!behind && vzdialenost2(target, mouth) >= kNearestTarget)
+    return std::atan2(aim.y, aim.x) - kPi / 2;
   const double along_jaw = platform::to_radians(jaw.rotation());
   return (faces_left(game) ? kPi - along_jaw : along_jaw) - kPi / 2;
 }
@@ -52,7 +55,7 @@ void emit(Game& game, const Clip& jaw, Body& particle) {
   clip.aktivne = true;
   clip.rychlost_x = std::abs(game.dinosaur.cart->velocity().x);
   clip.get("mc").goto_and_play(1);
-  game.root.add_child_at(clip, game.root.index_of(game.player()) - 1);
+  stack_below(game, clip, &game.player());
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ inline constexpr int kGulp = 60;
 inline constexpr int kMeatFrame = 3;
 /// The charge that sets off the great roar.
 inline constexpr double kFullRoar = 60;
-/// Where probes and fire particles wait while they are not in use.
-inline constexpr Vec2 kParked{-900, -900};
 
 inline Clip& state_clip(const Game& game) { return game.dinosaur.tgorm->get("mcState"); }
 inline Clip& head_clip(const Game& game) { return game.dinosaur.tgorm->get("hlava"); }

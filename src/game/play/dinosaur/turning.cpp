@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "game/model/figure.h"
 #include "game/play/dinosaur/rig.h"
 #include "platform/core/numbers.h"
 
@@ -14,8 +15,7 @@ constexpr double kLeadSettled = 80;
 constexpr double kBoundMargin = 5;
 
 void turn(Game& game, double lead) {
-  Clip& tgorm = *game.dinosaur.tgorm;
-  tgorm.set_scale_x(-tgorm.scale_x());
+  flip(*game.dinosaur.tgorm);
   game.runtime.tweens.to(*game.camera.zemetras, 1, {.x = lead});
 }
 

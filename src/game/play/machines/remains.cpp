@@ -17,13 +17,12 @@ void release_pilot(Game& game, Body& body) {
 }
 
 void settle_item(Game& game, Body& body) {
-  constexpr int kKioskFrame = 1;
   BodyClip& item = record(body);
   const bool settles_early =
       game.scene_frame() == scene::kStation || game.scene_frame() == scene::kRingRoad;
   if (body.velocity().length() < (settles_early ? 10 : 1)) {
     game.hand_over.typ_kosa2 = item.frame();
-    game.hand_over.je_to_budka = item.frame() == kKioskFrame;
+    game.hand_over.je_to_budka = item.frame() == kKioskLook;
     objekt(game, body.position(), body.angle(), "auto10");
     item.meno = "znicit_zab";
   }

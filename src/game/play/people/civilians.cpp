@@ -1,5 +1,6 @@
 #include "game/play/people/civilians.h"
 
+#include "game/play/dinosaur/rig.h"
 #include "game/play/failure.h"
 #include "game/play/people/falls.h"
 #include "game/play/screen.h"
@@ -90,7 +91,7 @@ double panic_distance(const Person& person) {
   if (person.shows_any({"attack"})) return 16;
   if (person.shows_any({"grab"})) return 12;
   if (!person.shows_any({"fotograf", "kava"})) return 0;
-  return person.game.dinosaur.tgorm->label() == "sputany" ? 5 : 10;
+  return in_state(person.game, "sputany") ? 5 : 10;
 }
 
 void get_up(const Person& person) {
@@ -140,7 +141,7 @@ void step_awake(const Person& person) {
 
 void step_civilian(Game& game, Body& body) {
   const BodyClip& clip = record(body);
-  if ((clip.meno != "clovek" && clip.meno != "police") || !clip.find("mc")) return;
+  if (!is_person(clip) || !clip.find("mc")) return;
   const Person person(game, body);
   if (!clip.aktivitka) wake_when_seen(person);
   if (!clip.aktivitka) return;

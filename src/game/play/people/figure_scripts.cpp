@@ -1,6 +1,6 @@
 #include "game/play/people/figure_scripts.h"
 
-#include "game/play/people/figure.h"
+#include "game/model/figure.h"
 
 namespace game {
 namespace {

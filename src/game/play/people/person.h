@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/model/figure.h"
 #include "game/model/game.h"
 #include "game/play/motion.h"
-#include "game/play/people/figure.h"
 
 namespace game {
 

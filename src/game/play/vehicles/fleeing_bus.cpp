@@ -4,11 +4,11 @@
 
 #include "game/play/engine_sound.h"
 #include "game/play/motion.h"
+#include "game/play/vehicle_kind.h"
 
 namespace game {
 namespace {
 
-constexpr int kPassengers = 4;
 constexpr int kStoppedFrame = 4;
 
 /// Frames 1 to 3 show it with two sections, one and none.
@@ -23,7 +23,7 @@ void keep_ahead(Game& game, Body& body) {
   const double lead = 19 - 2.5 * (counters.autobus_zjedeny + counters.pocet_eaten);
   const double pursuit = game.dinosaur.cart->velocity().x;
   if (std::abs(from_dinosaur(game, body).x) >= lead || pursuit <= 5) return;
-  if (counters.pocet_eaten >= kPassengers) return;
+  if (counters.pocet_eaten >= kBusPassengers) return;
 
   body.set_velocity({pursuit, 0.5});
   if (std::exchange(record(body).zrychlovanie, true)) return;
@@ -67,7 +67,7 @@ void roll_to_a_halt(Game& game, Body& body) {
 
 void drive_fleeing_bus(Game& game, Body& body) {
   if (!record(body).rozbity) flee(game, body);
-  if (game.counters.pocet_eaten >= kPassengers) roll_to_a_halt(game, body);
+  if (game.counters.pocet_eaten >= kBusPassengers) roll_to_a_halt(game, body);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void step_vehicle(Game& game, Body& body) {
   if (clip.meno == "auto" || clip.kamion) roll_wheels(body);
   if (clip.vrak_kamionu) blast_wreck(game, body);
   if (clip.buch != Buch::nebuch) voice_impact(game, body);
-  if (clip.pneumatika && !clip.jesensor && !body.has_joints()) remove_loose_wheel(game, body);
+  if (clip.pneumatika && !body.has_joints()) remove_loose_wheel(game, body);
 }
 
 }  // namespace game

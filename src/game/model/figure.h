@@ -8,7 +8,7 @@
 /// The animated figure `mc` of a person or officer. Its label is the person's state.
 namespace game {
 
-/// 1 facing right, -1 facing left.
+/// 1 facing right, -1 facing left; for the dinosaur's figure too.
 inline int facing(const Clip& figure) { return figure.scale_x() < 0 ? -1 : 1; }
 inline void flip(Clip& figure) { figure.set_scale_x(-figure.scale_x()); }
 
