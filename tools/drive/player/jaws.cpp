@@ -37,10 +37,7 @@ void Jaws::snap_at(const std::vector<BodyPtr>& prey) {
     }
   }
   const int frame = game::jaw_clip(game_).frame();
-  const bool wastes_fuel = game_.fire.horenie_pocet > 0 && frame >= jaw_frame::kRoar;
-  if (pose.head_frame == 0 || wastes_fuel || game_.player().roar > kMostCharge) {
-    return thumbs_.release();
-  }
+  if (pose.head_frame == 0 || game_.player().roar > kMostCharge) return thumbs_.release();
   if (!thumbs_.pressed() || frame == jaw_frame::kClosed) thumbs_.press();
   in_reach ? thumbs_.release() : hold_head(pose.head_frame);
 }
@@ -55,7 +52,9 @@ void Jaws::burn(const Body& target) {
   if (finish_mouthful()) return;
   const Vec2 mouth = reach_.mouth();
   const double distance = gap(mouth, target.bounds());
-  const Vec2 to = bounds_after(target, distance / kFlameSpeed / game::kTimeStep).centre() - mouth;
+  const double time = distance / (kFlameSpeed + std::abs(speed(game_).x));
+  const Vec2 lead{target.velocity().x * time, target.velocity().y * time / 2};
+  const Vec2 to = target.bounds().centre() + lead - mouth;
   // The jaw takes a while to open, so it starts early on what comes its way.
   const double soon = std::min(distance, gap(mouth, bounds_after(target, 12)));
   const bool ahead = (target.position().x - feet(game_).x) * facing(game_) > 0;

@@ -13,9 +13,11 @@ constexpr double kFigurePixelsPerMetre = 64;
 /// The head frames that the right stick can ask for, and how finely they are tried.
 constexpr int kHighestHead = 25;
 constexpr int kLowestHead = 180;
+constexpr int kLowestEasyHead = 165;
 constexpr int kHeadStep = 5;
-/// A place to bite from must leave this much to spare, since the body sways.
-constexpr double kSpare = 0.7;
+/// A place to bite from must leave this much to spare, since the body sways and never stops on
+/// the very spot.
+constexpr double kSpare = 0.6;
 
 constexpr double kJumpSpeed = 15.4;
 constexpr double kJumpHeight = 5.5;
@@ -62,10 +64,14 @@ Vec2 Reach::mouth() const { return mouth_with(game::head_clip(game_).frame()); }
 bool Reach::can_bite(Vec2 at, const Rect& box) const {
   if (gap(at, box) > 12) return false;
   const int way = sign(box.centre().x - at.x);
-  for (int frame = kHighestHead; frame <= kLowestHead; frame += kHeadStep) {
-    if (gap(standing_mouth(at, way, frame), box) < bite_radius() - kSpare) return true;
-  }
-  return false;
+  const auto bites_from = [&](double aside) {
+    for (int frame = kHighestHead; frame <= kLowestEasyHead; frame += kHeadStep) {
+      const Vec2 mouth = standing_mouth(at + Vec2{aside, 0}, way, frame);
+      if (gap(mouth, box) < bite_radius() - kSpare) return true;
+    }
+    return false;
+  };
+  return bites_from(-kSpare) && bites_from(kSpare);
 }
 
 bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {

@@ -74,6 +74,9 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
     task.place = first_place([&](Vec2 at) {
       return reach_.can_pelt(at - slack, *body) && reach_.can_pelt(at + slack, *body);
     });
+  } else if (deed == Deed::burn && game::record(body).stihacka) {
+    // It comes by again, and whoever runs at it runs into its rocket.
+    task.place = first_place([](Vec2) { return true; });
   } else if (deed == Deed::burn) {
     task.place = first_place([&](Vec2 at) { return reach_.can_burn(at, box); });
   } else if (deed != Deed::go) {
