@@ -10,6 +10,7 @@ using Verb = RouteStep::Verb;
 // All in frames.
 constexpr int kLongestStep = 24 * 60;
 constexpr int kLongestChase = 24 * 20;
+constexpr int kLongestUnarmed = 24 * 2;
 constexpr double kFailureCost = 300;
 /// Keeps it from dithering between two.
 constexpr double kLoyalty = 15;
@@ -34,19 +35,16 @@ bool Agenda::review(const FloorPlan& plan) {
 
 void Agenda::finish_step() {
   ++next_;
+  unarmed_since_.reset();
   step_began_ = now(game_);
   marked_ = nearest_to_step();
 }
 
 Task Agenda::choose(const Tactics& tactics) {
-  const bool on_errand = step() && (step()->verb == Verb::attack || step()->verb == Verb::pelt);
-  for (const BodyPtr& officer : on_errand ? find_all(game_, is_threat) : std::vector<BodyPtr>{}) {
-    if (const Task task = tactics.attack(officer); task.cost < kThreatBonus) return task;
-  }
   switch (step() ? step()->verb : Verb::hunt) {
     case Verb::go: return tactics.go_to(step()->point);
-    case Verb::attack: return marked_ ? tactics.attack(marked_) : Task{};
-    case Verb::pelt: return marked_ ? tactics.pelt(marked_) : Task{};
+    case Verb::attack:
+    case Verb::pelt: return run_errand(tactics);
     case Verb::hunt: return choose_quarry(tactics);
     default: return {};
   }
@@ -103,6 +101,18 @@ std::vector<BodyPtr> Agenda::quarries() const {
   std::erase_if(found,
                 [region](const BodyPtr& body) { return !region.contains(body->position()); });
   return found;
+}
+
+Task Agenda::run_errand(const Tactics& tactics) {
+  for (const BodyPtr& officer : find_all(game_, is_threat)) {
+    if (const Task task = tactics.attack(officer); task.cost < kThreatBonus) return task;
+  }
+  if (!marked_) return {};
+  const Task task = step()->verb == Verb::pelt ? tactics.pelt(marked_) : tactics.attack(marked_);
+  // With nothing left to throw it gives up, once the last throw has had time to come to rest.
+  unarmed_since_ = task.deed == Task::Deed::go ? unarmed_since_.value_or(now(game_)) : std::optional<int>();
+  if (unarmed_since_ && now(game_) > *unarmed_since_ + kLongestUnarmed) finish_step();
+  return task;
 }
 
 Task Agenda::choose_quarry(const Tactics& tactics) {

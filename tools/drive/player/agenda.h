@@ -28,6 +28,7 @@ class Agenda {
   bool step_done(const FloorPlan& plan) const;
   BodyPtr nearest_to_step() const;
   std::vector<BodyPtr> quarries() const;
+  Task run_errand(const Tactics& tactics);
   Task choose_quarry(const Tactics& tactics);
 
   const Game& game_;
@@ -37,6 +38,7 @@ class Agenda {
   int step_began_ = 0;
   /// The body that the step names.
   BodyPtr marked_;
+  std::optional<int> unarmed_since_;
 
   BodyPtr quarry_;
   int chase_began_ = 0;

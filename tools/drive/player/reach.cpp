@@ -24,6 +24,7 @@ constexpr double kJumpHeight = 5.5;
 /// Further from the mouth, a thrown item has lost its force.
 constexpr double kLongestThrow = 17;
 constexpr double kLongestFlight = 0.9;
+constexpr double kNearestToHoverer = 14;
 constexpr double kLongestFlame = 11;
 
 }  // namespace
@@ -93,6 +94,10 @@ bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
 
 bool Reach::can_pelt(Vec2 at, const Body& target) const {
   if (gap(at, target.bounds()) > 35) return false;
+  // A hovering boss rises out of the way of a jump from right below it.
+  const BodyClip& clip = game::record(target);
+  const bool hovers = clip.heli && clip.meno == "transporter";
+  if (hovers && std::abs(target.position().x - at.x) < kNearestToHoverer) return false;
   const int way = sign(target.position().x - at.x);
   const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());
   if (hits({from, spit_speed(way, {})}, target, 0)) return true;

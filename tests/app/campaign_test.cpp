@@ -1,0 +1,148 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "platform/core/error.h"
+#include "support/temp_dir.h"
+
+namespace drive {
+namespace {
+
+using nlohmann::json;
+
+/// Five minutes, the most that any day may take.
+constexpr int kDayFrames = 24 * 300;
+
+/// The whole app with a fresh store.
+class Sitting {
+ public:
+  explicit Sitting(std::uint64_t seed, int day = 0)
+      : driver_(log_, {.app_dir = "assets", .data_dir = folder_.path(), .seed = seed}) {
+    if (day > 0) driver_.start_level(day);
+  }
+  ~Sitting() { EXPECT_EQ(log_.script_errors(), 0); }
+
+  json ask(const std::string& command) { return json::parse(driver_.answer(command)); }
+  json play(std::string_view verb = "autoplay") { return ask(fmt::format("{} {}", verb, kDayFrames)); }
+
+  void tap(std::string_view button) {
+    const json box = ask(fmt::format("clip {}", button));
+    ASSERT_TRUE(box.is_object()) << button;
+    const double x = box["x"].get<double>() + box["width"].get<double>() / 2;
+    const double y = box["y"].get<double>() + box["height"].get<double>() / 2;
+    for (const auto verb : {"down", "up"}) ask(fmt::format("{} 0 {} {}", verb, x, y));
+  }
+
+  game::Game& game() { return driver_.app().game_root()->game(); }
+
+ private:
+  test_support::TempDir folder_;
+  platform::Log log_{[](std::string_view) {}};
+  Driver driver_;
+};
+
+class Day : public testing::TestWithParam<int> {};
+
+TEST_P(Day, IsWonByTouchesOnThreeSeeds) {
+  for (const int seed : {1, 2, 3}) {
+    const json end = Sitting(seed, GetParam()).play();
+    EXPECT_EQ(end["well_done_vybehlo"], true) << "seed " << seed << ": " << end;
+  }
+}
+
+TEST_P(Day, GivesUpAllThreeStars) {
+  int most = 0;
+  for (int seed = 1; seed <= 5 && most < 3; ++seed) {
+    Sitting sitting(seed, GetParam());
+    sitting.play("collect");
+    // The last star may still be bouncing.
+    most = std::max(most, sitting.ask("frames 120")["pocet_hviezd"].get<int>());
+  }
+  EXPECT_EQ(most, 3);
+}
+
+TEST_P(Day, IsNotWonByStandingStillOrByHoldingRight) {
+  EXPECT_EQ(Sitting(1, GetParam()).ask("frames 1500")["well_done_vybehlo"], false);
+
+  Sitting runner(1, GetParam());
+  for (const auto command : {"frames 30", "down 0 100 380", "move 0 150 380"}) runner.ask(command);
+  ASSERT_TRUE(runner.game().controls.press_right);
+  EXPECT_EQ(runner.ask("frames 1500")["well_done_vybehlo"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, Day, testing::Range(1, game::kLevelCount + 1),
+                         testing::PrintToStringParamName());
+
+class BossDay : public testing::TestWithParam<int> {};
+
+TEST_P(BossDay, IsLostByStandingStillOnceTheFightIsOn) {
+  Sitting sitting(1, GetParam());
+  const auto boss_is_hurt = [&sitting] {
+    return std::ranges::any_of(sitting.game().the_world->bodies(), [](const game::BodyPtr& body) {
+      const game::BodyClip& clip = game::record(body);
+      const bool boss = clip.pilko || (clip.ubytok && clip.meno != "gulomet");
+      return boss && clip.zivot > 0 && clip.zivot < 100;
+    });
+  };
+  for (int frame = 0; frame < kDayFrames && !boss_is_hurt(); ++frame) sitting.ask("autoplay 1");
+  ASSERT_TRUE(boss_is_hurt());
+  const json end = sitting.ask(fmt::format("frames {}", kDayFrames));
+  EXPECT_EQ(end["restart_vybehnuty"], true) << end;
+  EXPECT_LE(end["zivot"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, BossDay, testing::Values(5, 7, 8, 12, 13, 14, 15, 16),
+                         testing::PrintToStringParamName());
+
+TEST(Campaign, IsPlayedThroughFromAFreshStoreToTheMenu) {
+  Sitting sitting(1);
+  sitting.ask("frames 120");
+  sitting.tap("play_nev");
+  sitting.ask("frames 48");
+  if (sitting.ask("state")["scene"] == game::kMenuScene) sitting.tap("levelky_mc.mc.tlac1.nev");
+
+  for (int day = 1; day <= game::kLevelCount; ++day) {
+    ASSERT_EQ(sitting.ask("frames 2")["levelka"], day);
+    json end = sitting.play();
+    // As anyone would, it has another go at a day that it loses.
+    for (int go = 2; go <= 3 && end["restart_vybehnuty"] == true; ++go) {
+      sitting.ask("frames 96");
+      sitting.tap("re.restartuj_ma");
+      end = sitting.play();
+    }
+    ASSERT_EQ(end["well_done_vybehlo"], true) << end;
+    sitting.ask("frames 480");
+    sitting.tap("well_done.well_done_nevid");
+  }
+  const json end = sitting.ask("frames 48");
+  EXPECT_EQ(end["scene"], game::kMenuScene);
+  EXPECT_EQ(sitting.game().so9.get_int(game::store_key::kLevelik), game::kLevelCount + 1);
+}
+
+TEST(TestPlayer, TheSameSeedGivesTheSameRunHoweverItIsCutUp) {
+  const auto run = [](int seed, int stretches) {
+    Sitting sitting(seed, 3);
+    for (int i = 0; i < stretches; ++i) sitting.ask(fmt::format("autoplay {}", 600 / stretches));
+    return sitting.ask("bodies");
+  };
+  const json first = run(7, 1);
+  EXPECT_EQ(run(7, 6), first);
+  EXPECT_NE(run(8, 1), first);
+}
+
+TEST(TestPlayer, AFaultyRouteIsRefusedWithItsLine) {
+  EXPECT_EQ(parse_route("# Up.\n\nstar go 1 -2  # there\nhunt 9 0 1 -4\nwait 3", "g1").size(), 3);
+  for (const std::string line : {"fly 1 2", "go 1", "go 1 2 3", "hunt 1 2 3", "wait soon", "star"}) {
+    try {
+      parse_route("go 0 0\n" + line, "g1");
+      ADD_FAILURE() << line;
+    } catch (const platform::Error& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with("g1:2:")) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace drive
