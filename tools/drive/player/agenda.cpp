@@ -16,7 +16,7 @@ constexpr double kFailureCost = 300;
 constexpr double kLoyalty = 15;
 constexpr double kThreatBonus = 70;
 /// Stars come before the bite that would end the day.
-constexpr double kStarBonus = 150;
+constexpr double kStarBonus = 600;
 constexpr int kMostTriesForStar = 2;
 
 }  // namespace

@@ -42,6 +42,8 @@ bool is_prey(const Game& game, const Body& body) {
   if (kBosses.has(clip.meno) || flies(clip)) return true;
   if (kPeople.has(clip.meno) && !clip.ovecka) return is_threat(game, body) || still_hungry(game);
   if (!kVehicles.has(clip.meno) || clip.kamen.has_value()) return false;
+  // The truck is out of harm's way until its load is gone, and takes its trailer with it.
+  if (clip.meno == "kamion" || clip.vlecka) return false;
   if (still_hungry(game) && hides_food(game, clip)) return true;
   // The transporter's wreck meets the count by itself.
   return still_wrecking(game) && game.scene_frame() != game::scene::kOldTown;

@@ -27,6 +27,24 @@ constexpr double kLongestFlight = 0.9;
 constexpr double kNearestToHoverer = 14;
 constexpr double kLongestFlame = 11;
 
+bool stops_dinosaur(const Game& game, const Body& body) {
+  const BodyClip& clip = game::record(body);
+  return blocks_dinosaur(game, body) && !clip.nedotykovy_objekt && clip.meno != "krabica" &&
+         clip.meno != "spotrebic";
+}
+
+/// Whether the terrain, or something fixed or pinned that `counts`, lies between two points.
+template <typename Test>
+bool blocked(const Game& game, Vec2 from, Vec2 to, const Test& counts) {
+  const auto accept = [&](const platform::Shape& shape) {
+    const Body& body = shape.body();
+    if (!game::find_record(body)) return true;
+    return !shape.is_sensor() && (body.is_static() || body.has_joints()) &&
+           shape.material().group >= 0 && game::record(body).meno != "hviezda" && counts(game, body);
+  };
+  return game.the_world->ray_cast(from, to, accept).has_value();
+}
+
 }  // namespace
 
 Reach::Reach(const Game& game) : game_(game) {
@@ -80,14 +98,7 @@ bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
   for (const double height : {kJumpHeight / 2, kJumpHeight}) {
     const Vec2 up = at - Vec2{0, height};
     if (!can_bite(up, box)) continue;
-    const auto ceiling = [](const platform::Shape& shape) {
-      const BodyClip* clip = game::find_record(shape.body());
-      return !shape.is_sensor() && shape.body().is_static() &&
-             !(clip && (clip->nedotykovy_objekt || clip->meno == "krabica"));
-    };
-    const Vec2 back = up - Vec2{0, 1};
-    return !game_.the_world->ray_cast(at - Vec2{0, 1}, back, ceiling) &&
-           !game_.the_world->ray_cast(back, box.centre(), ceiling);
+    return has_headroom(at, height) && !blocked(game_, up - Vec2{0, 1}, box.centre(), stops_dinosaur);
   }
   return false;
 }
@@ -101,6 +112,7 @@ bool Reach::can_pelt(Vec2 at, const Body& target) const {
   const int way = sign(target.position().x - at.x);
   const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());
   if (hits({from, spit_speed(way, {})}, target, 0)) return true;
+  if (!has_headroom(at, kJumpHeight)) return false;
   // One lucky frame is not worth a jump.
   int chances = 0;
   for (double time = kTimeStep; time < 2 * kJumpSpeed / kGravity; time += kTimeStep) {
@@ -158,12 +170,15 @@ bool Reach::hits(const Throw& thrown, const Body& target, double delay) const {
     end = end + speed * kTimeStep;
   }
   if (end == thrown.from) return true;
-  const auto in_the_way = [&target](const platform::Shape& shape) {
-    const BodyClip* clip = game::find_record(shape.body());
-    return !shape.is_sensor() && shape.body().is_static() && &shape.body() != &target &&
-           !(clip && clip->nedotykove_objekty.has("kamen"));
-  };
-  return !game_.the_world->ray_cast(thrown.from, end, in_the_way);
+  return !blocked(game_, thrown.from, end, [&target](const Game&, const Body& body) {
+    return &body != &target && !game::record(body).nedotykove_objekty.has("kamen") &&
+           (body.is_static() || game::record(body).meno != "krabica");
+  });
+}
+
+bool Reach::has_headroom(Vec2 at, double jump_height) const {
+  const Vec2 back = at - Vec2{0, 2 * kHalfBody.y};
+  return !blocked(game_, back, back - Vec2{0, jump_height}, stops_dinosaur);
 }
 
 }  // namespace drive

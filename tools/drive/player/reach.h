@@ -44,6 +44,7 @@ class Reach {
   Vec2 standing_mouth(Vec2 at, int way, int head_frame) const;
   Vec2 spit_speed(int way, Vec2 own_speed) const;
   bool hits(const Throw& thrown, const Body& target, double delay) const;
+  bool has_headroom(Vec2 at, double jump_height) const;
 
   const Game& game_;
   /// By head frame: the mouth in the head clip's own pixels.

@@ -14,6 +14,7 @@ using Kind = Move::Kind;
 constexpr double kStepCost = 0.6;
 constexpr double kFallCost = 14;
 constexpr double kJumpCost = 25;
+constexpr double kRunUpCost = 20;
 constexpr double kNarrowLandingCost = 30;
 constexpr double kPainCost = 40;
 
@@ -91,7 +92,7 @@ void Ways::add_jumps(const Place& from, int way, std::vector<Place>& next) const
     if (!landing || !plan_.firm(landing->cell)) return;
     const double risk = (!roomy(landing->cell) + !roomy(from.cell)) * kNarrowLandingCost;
     next.push_back({.cell = landing->cell,
-                    .cost = kJumpCost + landing->frames + risk,
+                    .cost = kJumpCost + landing->frames + risk + (run_speed > 0 ? kRunUpCost : 0),
                     .kind = kind,
                     .way = way});
   };
@@ -103,7 +104,7 @@ void Ways::add_jumps(const Place& from, int way, std::vector<Place>& next) const
 bool Ways::has_room(Cell from, int way, double metres) const {
   for (double walked = 0; walked < metres; walked += FloorPlan::kCellSize) {
     const std::optional<Cell> next = plan_.step(from, way);
-    if (!next) return false;
+    if (!next || plan_.painful(*next)) return false;
     from = *next;
   }
   return true;
