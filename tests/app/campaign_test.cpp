@@ -27,13 +27,11 @@ class Sitting {
   json ask(const std::string& command) { return json::parse(driver_.answer(command)); }
   json play(std::string_view verb = "autoplay") { return ask(fmt::format("{} {}", verb, kDayFrames)); }
 
-  void tap(std::string_view button) {
-    const json box = ask(fmt::format("clip {}", button));
-    ASSERT_TRUE(box.is_object()) << button;
-    const double x = box["x"].get<double>() + box["width"].get<double>() / 2;
-    const double y = box["y"].get<double>() + box["height"].get<double>() / 2;
+  void tap(const game::Clip& button) {
+    const auto [x, y] = button.global_bounds().centre();
     for (const auto verb : {"down", "up"}) ask(fmt::format("{} 0 {} {}", verb, x, y));
   }
+  void tap(std::string_view path) { tap(game().root.get(path)); }
 
   game::Game& game() { return driver_.app().game_root()->game(); }
 
@@ -100,8 +98,8 @@ TEST(Campaign, IsPlayedThroughFromAFreshStoreToTheMenu) {
   Sitting sitting(1);
   sitting.ask("frames 120");
   sitting.tap("play_nev");
-  sitting.ask("frames 48");
-  if (sitting.ask("state")["scene"] == game::kMenuScene) sitting.tap("levelky_mc.mc.tlac1.nev");
+  sitting.ask("frames 144");
+  sitting.tap("levelky_mc.mc.tlac1.nev");
 
   for (int day = 1; day <= game::kLevelCount; ++day) {
     ASSERT_EQ(sitting.ask("frames 2")["levelka"], day);
@@ -114,7 +112,7 @@ TEST(Campaign, IsPlayedThroughFromAFreshStoreToTheMenu) {
     }
     ASSERT_EQ(end["well_done_vybehlo"], true) << end;
     sitting.ask("frames 480");
-    sitting.tap("well_done.well_done_nevid");
+    sitting.tap(sitting.game().hud.well_done->get("well_done_nevid"));
   }
   const json end = sitting.ask("frames 48");
   EXPECT_EQ(end["scene"], game::kMenuScene);
