@@ -16,6 +16,10 @@ constexpr double kCarryCost = 1.5;  // For each metre.
 /// It makes for where runners will be by then.
 constexpr double kLead = 8;
 
+/// How far off it waits for a chance, in metres.
+constexpr double kThrowingGap = 22;
+constexpr double kBurningGap = 13;
+
 }  // namespace
 
 template <typename Test>
@@ -86,12 +90,21 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
     if (task.needs_jump) task.place = under;
   }
   if (!task.place) {
-    task.place = go_to(box.centre()).place;
+    const bool from_afar = deed == Deed::pelt || deed == Deed::burn;
+    task.place = from_afar ? stand_off(box.centre(), deed == Deed::pelt ? kThrowingGap : kBurningGap)
+                           : go_to(box.centre()).place;
     task.cost = kOutOfReachCost;
   }
   if (task.place) task.cost += task.place->cost + (task.needs_jump ? kJumpBiteCost : 0);
   if (sign(box.centre().x - feet(game_).x) != facing(game_)) task.cost += kTurnCost;
   return task;
+}
+
+const Place* Tactics::stand_off(Vec2 from, double distance) const {
+  const Place* place = first_place([&](Vec2 at) {
+    return std::abs(std::abs(at.x - from.x) - distance) < 1 && std::abs(at.y - from.y) < 30;
+  });
+  return place ? place : go_to(from).place;
 }
 
 std::optional<Task> Tactics::fetch(const std::vector<BodyPtr>& supplies,

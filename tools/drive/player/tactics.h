@@ -37,6 +37,7 @@ class Tactics {
 
  private:
   Task approach(Task::Deed deed, const BodyPtr& body) const;
+  const Ways::Place* stand_off(Vec2 from, double distance) const;
   /// The one that is quickest to get, if any can be reached.
   std::optional<Task> fetch(const std::vector<BodyPtr>& supplies, const BodyPtr& quarry) const;
   template <typename Test>
