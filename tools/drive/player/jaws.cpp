@@ -15,7 +15,7 @@ constexpr int kHolding = jaw_frame::kCatch + 1;
 /// Held any longer, the bite would come out as a roar.
 constexpr double kMostCharge = game::kFullRoar - 10;
 
-constexpr double kFlameRange = 16;
+constexpr double kFlameRange = 18;
 constexpr double kFlameSpeed = 17;
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr double kJumpHeight = 5.5;
 constexpr double kLongestThrow = 17;
 constexpr double kLongestFlight = 0.9;
 constexpr double kNearestToHoverer = 14;
-constexpr double kLongestFlame = 11;
+constexpr double kLongestFlame = 8;
 
 bool stops_dinosaur(const Game& game, const Body& body) {
   const BodyClip& clip = game::record(body);
