@@ -25,7 +25,9 @@ class Sitting {
   ~Sitting() { EXPECT_EQ(log_.script_errors(), 0); }
 
   json ask(const std::string& command) { return json::parse(driver_.answer(command)); }
-  json play(std::string_view verb = "autoplay") { return ask(fmt::format("{} {}", verb, kDayFrames)); }
+  json play(std::string_view verb = "autoplay") {
+    return ask(fmt::format("{} {}", verb, kDayFrames));
+  }
 
   void tap(const game::Clip& button) {
     const auto [x, y] = button.global_bounds().centre();
@@ -75,17 +77,30 @@ INSTANTIATE_TEST_SUITE_P(Campaign, Day, testing::Range(1, game::kLevelCount + 1)
 
 class BossDay : public testing::TestWithParam<int> {};
 
-TEST_P(BossDay, IsLostByStandingStillOnceTheFightIsOn) {
+TEST_P(BossDay, IsLostByStandingStillWithinReach) {
   Sitting sitting(1, GetParam());
-  const auto boss_is_hurt = [&sitting] {
-    return std::ranges::any_of(sitting.game().the_world->bodies(), [](const game::BodyPtr& body) {
+  const game::Game& game = sitting.game();
+  const auto any_boss = [&game](const auto& test) {
+    return std::ranges::any_of(game.the_world->bodies(), [&](const game::BodyPtr& body) {
       const game::BodyClip& clip = game::record(body);
-      const bool boss = clip.pilko || (clip.ubytok && clip.meno != "gulomet");
-      return boss && clip.zivot > 0 && clip.zivot < 100;
+      return (clip.pilko || (clip.ubytok && clip.meno != "gulomet")) && test(*body, clip);
     });
   };
-  for (int frame = 0; frame < kDayFrames && !boss_is_hurt(); ++frame) sitting.ask("autoplay 1");
-  ASSERT_TRUE(boss_is_hurt());
+  const auto near = [&game](const game::Body& body, const game::BodyClip&) {
+    return game::vzdialenost(body, *game.dinosaur.cart) < 25;
+  };
+  const auto hurt = [](const game::Body&, const game::BodyClip& clip) {
+    return clip.zivot > 0 && clip.zivot < 100;
+  };
+  for (int frame = 0; frame < kDayFrames && !any_boss(near) && !any_boss(hurt); ++frame) {
+    sitting.ask("autoplay 1");
+  }
+  // The test player may have begun the fight from somewhere safe.
+  for (const auto command : {"down 0 100 380", "move 0 150 380"}) sitting.ask(command);
+  for (int frame = 0; frame < 240 && !any_boss(near); ++frame) sitting.ask("frames 1");
+  sitting.ask("up 0 150 380");
+  ASSERT_TRUE(any_boss(near));
+
   const json end = sitting.ask(fmt::format("frames {}", kDayFrames));
   EXPECT_EQ(end["restart_vybehnuty"], true) << end;
   EXPECT_LE(end["zivot"], 0);
@@ -132,7 +147,8 @@ TEST(TestPlayer, TheSameSeedGivesTheSameRunHoweverItIsCutUp) {
 
 TEST(TestPlayer, AFaultyRouteIsRefusedWithItsLine) {
   EXPECT_EQ(parse_route("# Up.\n\nstar go 1 -2  # there\nhunt 9 0 1 -4\nwait 3", "g1").size(), 3);
-  for (const std::string line : {"fly 1 2", "go 1", "go 1 2 3", "hunt 1 2 3", "wait soon", "star"}) {
+  for (const std::string line :
+       {"fly 1 2", "go 1", "go 1 2 3", "hunt 1 2 3", "wait soon", "star"}) {
     try {
       parse_route("go 0 0\n" + line, "g1");
       ADD_FAILURE() << line;

@@ -110,7 +110,8 @@ Task Agenda::run_errand(const Tactics& tactics) {
   if (!marked_) return {};
   const Task task = step()->verb == Verb::pelt ? tactics.pelt(marked_) : tactics.attack(marked_);
   // With nothing left to throw it gives up, once the last throw has had time to come to rest.
-  unarmed_since_ = task.deed == Task::Deed::go ? unarmed_since_.value_or(now(game_)) : std::optional<int>();
+  unarmed_since_ =
+      task.deed == Task::Deed::go ? unarmed_since_.value_or(now(game_)) : std::optional<int>();
   if (unarmed_since_ && now(game_) > *unarmed_since_ + kLongestUnarmed) finish_step();
   return task;
 }

@@ -40,7 +40,8 @@ bool blocked(const Game& game, Vec2 from, Vec2 to, const Test& counts) {
     const Body& body = shape.body();
     if (!game::find_record(body)) return true;
     return !shape.is_sensor() && (body.is_static() || body.has_joints()) &&
-           shape.material().group >= 0 && game::record(body).meno != "hviezda" && counts(game, body);
+           shape.material().group >= 0 && game::record(body).meno != "hviezda" &&
+           counts(game, body);
   };
   return game.the_world->ray_cast(from, to, accept).has_value();
 }
@@ -98,7 +99,8 @@ bool Reach::can_bite_in_a_jump(Vec2 at, const Rect& box) const {
   for (const double height : {kJumpHeight / 2, kJumpHeight}) {
     const Vec2 up = at - Vec2{0, height};
     if (!can_bite(up, box)) continue;
-    return has_headroom(at, height) && !blocked(game_, up - Vec2{0, 1}, box.centre(), stops_dinosaur);
+    return has_headroom(at, height) &&
+           !blocked(game_, up - Vec2{0, 1}, box.centre(), stops_dinosaur);
   }
   return false;
 }

@@ -91,8 +91,9 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
   }
   if (!task.place) {
     const bool from_afar = deed == Deed::pelt || deed == Deed::burn;
-    task.place = from_afar ? stand_off(box.centre(), deed == Deed::pelt ? kThrowingGap : kBurningGap)
-                           : go_to(box.centre()).place;
+    task.place = from_afar
+                     ? stand_off(box.centre(), deed == Deed::pelt ? kThrowingGap : kBurningGap)
+                     : go_to(box.centre()).place;
     task.cost = kOutOfReachCost;
   }
   if (task.place) task.cost += task.place->cost + (task.needs_jump ? kJumpBiteCost : 0);
