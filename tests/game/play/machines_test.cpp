@@ -116,15 +116,16 @@ TEST_F(Machines, AThrownItemCanBePickedUpAgainWithItsLook) {
 
 TEST_F(Machines, EachHelicopterWreckReleasesOnePilot) {
   play({.markers = marker("obj_auto03", {200, -2})});
-  make("heli_vrak", {30, -12})->set_velocity({0, 1});
-  make("heli_vrak2", {60, -12});
+  make("heli_vrak", {70, -12})->set_velocity({0, 1});
+  make("heli_vrak2", {100, -12});
   frames(2);
   EXPECT_THAT(bodies("clovek"), SizeIs(1));
   EXPECT_THAT(bodies("police"), IsEmpty());
   ASSERT_TRUE(frames_until([&] { return !bodies("police").empty(); }, 100));
   frames(40);
   EXPECT_THAT(bodies("clovek"), SizeIs(1));
-  EXPECT_THAT(bodies("police"), SizeIs(1));
+  ASSERT_THAT(bodies("police"), SizeIs(1));
+  EXPECT_LT(bodies("police")[0]->position().y, 0) << "he flies, though nobody has seen him";
 }
 
 }  // namespace

@@ -11,9 +11,13 @@ void release_pilot(Game& game, Body& body) {
   if (wreck.pilko_vyliahnuty || (wreck.heli_vrak && body.velocity().length() >= 0.5)) return;
   wreck.pilko_vyliahnuty = true;
   wreck.mierka = 20;
-  if (wreck.heli_vrak2) game.hand_over.statickost = false;
-  objekt(game, body.position(), 0,
-         wreck.heli_vrak ? "police02_h27_t27_r27_n27_lietanie" : "clovek01_h28_t28_r28_n28_run");
+  if (wreck.heli_vrak) {
+    // Awake at once: nothing bears him, so left to wait unseen he would sink through the ground.
+    record(objekt(game, body.position(), 0, "police02_h27_t27_r27_n27_lietanie")).aktivitka = true;
+  } else {
+    game.hand_over.statickost = false;
+    objekt(game, body.position(), 0, "clovek01_h28_t28_r28_n28_run");
+  }
 }
 
 void settle_item(Game& game, Body& body) {
