@@ -17,9 +17,11 @@ using platform::Vec2;
 
 // Blind taps would rarely find these.
 constexpr std::string_view kButtons[] = {
-    "rest1.rest",  "menu1.menu_nev", "re.restartuj_ma", "re.menu_nevid",     "efekty5_nev",
-    "hudba5_nev",  "play_nev",       "options_nev",     "how_nev",           "back_nev",
-    "reset_nev",   "how_menu.close2", "how_menu.cheat_btn", "levelky_mc.doprava", "levelky_mc.dolava"};
+    "rest1.rest",         "menu1.menu_nev",     "re.restartuj_ma",
+    "re.menu_nevid",      "efekty5_nev",        "hudba5_nev",
+    "play_nev",           "options_nev",        "how_nev",
+    "back_nev",           "reset_nev",          "how_menu.close2",
+    "how_menu.cheat_btn", "levelky_mc.doprava", "levelky_mc.dolava"};
 constexpr std::string_view kDialogButtons[] = {"close1", "close1", "close1",    "restart_mc",
                                                "music",  "high",   "main_menu", "sound_effects"};
 constexpr std::string_view kPanelButtons[] = {"well_done_nevid", "restart_nevid", "klucik.klucik"};
@@ -33,13 +35,17 @@ class Monkey : public testing::Test {
  protected:
   /// One run of the app, from a level to its end or for this many frames.
   void live(int level, int frames) {
-    driver_.emplace(log_, platform::RuntimeOptions{"assets", folder_.path(), static_cast<std::uint64_t>(random_.below(1 << 30))});
+    driver_.emplace(log_,
+                    platform::RuntimeOptions{"assets", folder_.path(),
+                                             static_cast<std::uint64_t>(random_.below(1 << 30))});
     driver_->start_level(level);
-    for (const int end = frames_lived + frames; frames_lived < end && !runtime().lifecycle.exit_code;) {
+    for (const int end = frames_lived + frames;
+         frames_lived < end && !runtime().lifecycle.exit_code;) {
       const double before_ms = runtime().clock.now_ms();
       act();
       runtime().simulate_frames(random_.below(5));
-      frames_lived += static_cast<int>(std::lround((runtime().clock.now_ms() - before_ms) * 24 / 1000));
+      frames_lived +=
+          static_cast<int>(std::lround((runtime().clock.now_ms() - before_ms) * 24 / 1000));
       ASSERT_NO_FATAL_FAILURE(check());
     }
   }
@@ -61,14 +67,16 @@ class Monkey : public testing::Test {
     if (roll < 120) return input.finger_move(finger, anywhere());
     if (roll < 170) return input.finger_up(finger, anywhere());
     if (roll < 174) return input.set_active(roll % 2 == 0);
-    if (roll < 176 || runtime().stage->covers > 0) return static_cast<void>(input.key_down(platform::kBackKey));
+    if (roll < 176 || runtime().stage->covers > 0)
+      return static_cast<void>(input.key_down(platform::kBackKey));
     if (roll < 180) return play_well();
     press_a_button();
   }
 
   // Without the test player it would never get to the bosses or to a win.
   void play_well() {
-    if (runtime().stage->frames_run()) driver_->answer(fmt::format("autoplay {}", random_.below(1500)));
+    if (runtime().stage->frames_run())
+      driver_->answer(fmt::format("autoplay {}", random_.below(1500)));
   }
 
   void press_a_button() {
@@ -77,7 +85,7 @@ class Monkey : public testing::Test {
     };
     const platform::ClipPtr& dialog = root().front_end().options_menu;
     const platform::ClipPtr& panel = root().game().hud.well_done;
-    const platform::Clip* button = dialog->on_stage()          ? one_of(*dialog, kDialogButtons)
+    const platform::Clip* button = dialog->on_stage()           ? one_of(*dialog, kDialogButtons)
                                    : panel && panel->on_stage() ? one_of(*panel, kPanelButtons)
                                                                 : one_of(root(), kButtons);
     if (!button) return;
@@ -104,7 +112,8 @@ class Monkey : public testing::Test {
   void check_records(const platform::Store& store) {
     const bool may_be_reset = std::exchange(asked_to_reset_, root().front_end().otazka->on_stage());
     for (int level = 1; level <= game::kLevelSlots; ++level) {
-      for (const std::string& key : {game::store_key::skore(level), game::store_key::hviezdy(level)}) {
+      for (const std::string& key :
+           {game::store_key::skore(level), game::store_key::hviezdy(level)}) {
         const int now = store.get_int(key).value();
         const int before = std::exchange(records_[key], now);
         ASSERT_TRUE(now >= before || may_be_reset) << key;
@@ -124,7 +133,8 @@ class Monkey : public testing::Test {
 TEST_F(Monkey, BreaksNothingInAnyLevelOrMenu) {
   const int frames = setting("TUNDRAFOX_MONKEY_FRAMES", 0);
   for (int run = 0; run < game::kLevelCount || frames_lived < frames; ++run) {
-    ASSERT_NO_FATAL_FAILURE(live(run % game::kLevelCount + 1, frames > 0 ? 10'000 : 1'200)) << "run " << run;
+    ASSERT_NO_FATAL_FAILURE(live(run % game::kLevelCount + 1, frames > 0 ? 10'000 : 1'200))
+        << "run " << run;
   }
   EXPECT_THAT(seen, testing::IsSupersetOf({"menu", "paused", "tally"}));
 }
