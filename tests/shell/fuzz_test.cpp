@@ -107,7 +107,7 @@ TEST_F(Fuzz, Pictures) {
 TEST_F(Fuzz, TheStore) {
   fuzz(R"({"levelik": 3, "kvalita": "high", "newUser": true})", [this](const std::string& bytes) {
     const test_support::TempDir data;
-    platform::append_to_file(data.path() / "tank.json", bytes);
+    data.write("tank.json", bytes);
     platform::Store store(log, data.path() / "tank.json");
     store.get_int("levelik");
   });

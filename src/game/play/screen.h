@@ -5,8 +5,8 @@
 /// Between the screen's pixels and the world's metres, by the camera as it last drew.
 namespace game {
 
-inline constexpr double kScreenWidth = 800;
-inline constexpr double kScreenHeight = 480;
+inline constexpr double kScreenWidth = platform::kDesignSize.x;
+inline constexpr double kScreenHeight = platform::kDesignSize.y;
 
 /// From the screen to the physics world.
 double fyz_x(const Game& game, double screen_x);

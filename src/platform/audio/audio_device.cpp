@@ -26,7 +26,7 @@ class BackgroundDecoder {
   }
 
  private:
-  std::shared_ptr<Sample> next(std::stop_token stop) {
+  std::shared_ptr<Sample> next(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     added_.wait(lock, stop, [this] { return !waiting_.empty(); });
     if (stop.stop_requested()) return nullptr;
@@ -38,7 +38,7 @@ class BackgroundDecoder {
   std::mutex mutex_;
   std::condition_variable_any added_;
   std::vector<std::shared_ptr<Sample>> waiting_;
-  std::jthread thread_{[this](std::stop_token stop) {
+  std::jthread thread_{[this](const std::stop_token& stop) {
     while (const auto sample = next(stop)) sample->decode();
   }};
 };

@@ -44,8 +44,6 @@ class Clip : public DisplayObject {
   void goto_and_stop(int frame) { jump(frame, false); }
   void goto_and_play(std::string_view label) { jump(frame_of(label), true); }
   void goto_and_stop(std::string_view label) { jump(frame_of(label), false); }
-  /// Shows another frame and goes on playing or standing, as before.
-  void goto_frame(int frame) { jump(frame, playing_); }
 
   Clip* as_clip() override { return this; }
 

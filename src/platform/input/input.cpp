@@ -1,6 +1,6 @@
 #include "platform/input/input.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/display/clip.h"
 #include "platform/display/playhead.h"
@@ -26,8 +26,8 @@ bool is_mere_art(DisplayObject& object) {
 DisplayObject* hit(DisplayObject& object, Vec2 point_in_parent, bool answered);
 
 DisplayObject* hit_children(const DisplayObject& parent, Vec2 point, bool answered) {
-  for (const auto& child : parent.children() | std::views::reverse) {
-    if (DisplayObject* found = hit(*child, point, answered)) return found;
+  for (auto child = parent.children().rbegin(); child != parent.children().rend(); ++child) {
+    if (DisplayObject* found = hit(**child, point, answered)) return found;
   }
   return nullptr;
 }

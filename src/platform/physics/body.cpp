@@ -160,32 +160,10 @@ void Body::set_density(double density) {
   }
 }
 
-void Body::set_fixed_rotation(bool fixed) {
-  if (!alive()) return;
-  engine::require_unlocked(*body_->GetWorld());
-  body_->SetFixedRotation(fixed);
-}
-
-void Body::set_linear_damping(double damping) {
-  if (!alive()) return;
-  engine::require_not_negative("a damping", {damping});
-  body_->SetLinearDamping(static_cast<float>(damping));
-}
-
-void Body::set_angular_damping(double damping) {
-  if (!alive()) return;
-  engine::require_not_negative("a damping", {damping});
-  body_->SetAngularDamping(static_cast<float>(damping));
-}
-
 bool Body::awake() const { return !is_static() && alive() && !frozen() && body_->IsAwake(); }
 
 void Body::wake() {
   if (alive()) body_->SetAwake(true);
-}
-
-void Body::allow_sleep(bool allow) {
-  if (alive()) body_->SetSleepingAllowed(allow);
 }
 
 bool Body::frozen() const { return alive() && !body_->IsEnabled(); }

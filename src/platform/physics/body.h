@@ -84,13 +84,9 @@ class Body : public UserData, public std::enable_shared_from_this<Body> {
   bool is_static() const { return mass() == 0; }
   /// Gives every shape this density: 0 makes the body static, more makes it move.
   void set_density(double density);
-  void set_fixed_rotation(bool fixed);
-  void set_linear_damping(double damping);
-  void set_angular_damping(double damping);
 
   bool awake() const;
   void wake();
-  void allow_sleep(bool allow);
   /// It left the world's bounds: it stands still and touches nothing until it is placed inside.
   bool frozen() const;
 

@@ -12,8 +12,6 @@ namespace {
 constexpr double kThinnest = 0.012;
 constexpr double kFarthest = 10'000;
 
-double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 std::pair<Vec2, Vec2> farthest_pair(const std::vector<Vec2>& points) {
   std::pair<Vec2, Vec2> best;
   for (const Vec2 a : points) {

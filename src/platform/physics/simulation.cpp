@@ -56,6 +56,8 @@ JointPtr Simulation::create_joint(Joint::Kind kind, const JointDef& def, Vec2 ax
   return joint;
 }
 
+// By value: the list that the body is erased from may hold the caller's reference.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Simulation::destroy(BodyPtr body) {
   if (body == ground_) return;
   engine::require_unlocked(world_);

@@ -28,7 +28,6 @@ class Simulation {
   int next_id() { return next_id_++; }
   float steps_per_second() const { return steps_per_second_; }
   const b2World& engine_world() const { return world_; }
-  static b2Body* engine_body(const Body& body) { return body.body_; }
   engine::ContactTracker& contacts() { return contacts_; }
   const BodyPtr& ground() const { return ground_; }
   const std::vector<BodyPtr>& bodies() const { return bodies_; }

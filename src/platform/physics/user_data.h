@@ -24,10 +24,6 @@ class UserData {
     if (data_ && *type_ != typeid(T)) throw Error("physics: user data read as another type");
     return static_cast<T*>(data_.get());
   }
-  template <typename T>
-  std::shared_ptr<T> shared_data() const {
-    return data<T>() ? std::static_pointer_cast<T>(data_) : nullptr;
-  }
 
  private:
   std::shared_ptr<void> data_;

@@ -10,9 +10,8 @@ namespace {
 
 ShapePtr share(Shape& shape) { return {shape.body().shared_from_this(), &shape}; }
 
-template <typename Ptr>
-std::vector<Ptr> in_creation_order(std::vector<Ptr> found) {
-  std::ranges::sort(found, {}, [](const Ptr& item) { return item->id(); });
+std::vector<ShapePtr> in_creation_order(std::vector<ShapePtr> found) {
+  std::ranges::sort(found, {}, [](const ShapePtr& item) { return item->id(); });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
@@ -77,16 +76,6 @@ std::vector<ShapePtr> World::query(const Rect& box) const {
     // Box2D's boxes include a skin.
     Shape& shape = engine::shape_of(piece.fixture);
     if (shape.bounds().meets(box)) found.push_back(share(shape));
-  });
-  return in_creation_order(std::move(found));
-}
-
-std::vector<BodyPtr> World::overlapping(const Body& body) const {
-  if (!body.alive()) return {};
-  std::vector<BodyPtr> found;
-  engine::for_each_neighbour(*Simulation::engine_body(body), [&](auto own, auto other) {
-    if (!engine::find_contact(own, other)) return;
-    found.push_back(engine::shape_of(other.fixture).body().shared_from_this());
   });
   return in_creation_order(std::move(found));
 }

@@ -53,9 +53,6 @@ class World {
 
   /// The shapes whose tight boxes meet `box`, in creation order. A loop counts by its edges' boxes.
   std::vector<ShapePtr> query(const Rect& box) const;
-  /// The other bodies that overlap `body` now, the ground included, in creation order, whatever
-  /// their groups and whether or not they are sensors, static or asleep.
-  std::vector<BodyPtr> overlapping(const Body& body) const;
   /// The nearest shape on the way that `accept` takes; without a filter, the nearest that is no
   /// sensor. A shape that holds `from` isn't hit.
   std::optional<RayHit> ray_cast(Vec2 from, Vec2 to, const ShapeFilter& accept = {}) const;

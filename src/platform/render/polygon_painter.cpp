@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::size_t kPolygonsBeforeSweep = 4096;
 
-double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 // 1 when the points run clockwise on the screen, else -1.
 double winding(const std::vector<Vec2>& points) {
   double area = 0;

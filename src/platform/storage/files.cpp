@@ -69,11 +69,6 @@ fs::path make_folder_of(const fs::path& file) {
 
 std::string read_file(const fs::path& file) { return OpenFile(file, O_RDONLY).read_all(); }
 
-void append_to_file(const fs::path& file, std::string_view bytes) {
-  make_folder_of(file);
-  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).write_all(bytes);
-}
-
 void write_file_atomically(const fs::path& file, std::string_view bytes) {
   const fs::path folder = make_folder_of(file);
   // Two copies of the app must not write into one draft.

@@ -10,8 +10,6 @@ namespace platform {
 
 std::string read_file(const std::filesystem::path& file);
 
-void append_to_file(const std::filesystem::path& file, std::string_view bytes);
-
 /// A kill or a power cut at any moment leaves the old content or the new.
 void write_file_atomically(const std::filesystem::path& file, std::string_view bytes);
 

@@ -17,8 +17,8 @@ class Managed {
   /// False when the object was registered already; it then keeps its first callbacks.
   bool add(platform::DisplayObject& object, Callback onShow = {}, Callback onHide = {}) {
     boxes.push_back(object.weak_from_this());
-    const bool added =
-        managedMap.try_emplace(boxes.back(), std::move(onShow), std::move(onHide)).second;
+    std::pair callbacks(std::move(onShow), std::move(onHide));
+    const bool added = managedMap.try_emplace(boxes.back(), std::move(callbacks)).second;
     object.set_visible(defaultVisibility);
     if (added) tell(boxes.back());
     return added;

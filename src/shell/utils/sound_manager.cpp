@@ -2,9 +2,9 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
-#include <ranges>
 
 #include "platform/core/numbers.h"
 #include "platform/core/owned.h"
@@ -113,18 +113,17 @@ SoundChannel SoundManager::playGuiSound(platform::DisplayObject& object) {
   if (!instance) return {};
   if (const auto own = objects_.find(object.weak_from_this()); own != objects_.end())
     return playSound(own->second);
-  for (const BoundClass& bound : instance->classes | std::views::reverse) {
-    if (bound.has_member(&object)) return playSound(bound.sound);
-  }
-  return {};
+  return play_last_bound([&object](const BoundClass& bound) { return bound.has_member(&object); });
 }
 
 SoundChannel SoundManager::playGuiSound(const std::type_info& bound_class) {
+  return play_last_bound([&](const BoundClass& bound) { return *bound.type == bound_class; });
+}
+
+SoundChannel SoundManager::play_last_bound(const std::function<bool(const BoundClass&)>& fits) {
   if (!instance) return {};
-  for (const BoundClass& bound : instance->classes | std::views::reverse) {
-    if (*bound.type == bound_class) return playSound(bound.sound);
-  }
-  return {};
+  const auto bound = std::find_if(instance->classes.rbegin(), instance->classes.rend(), fits);
+  return bound == instance->classes.rend() ? SoundChannel() : playSound(bound->sound);
 }
 
 void SoundManager::loadAssets(const std::map<std::string, std::string>& assets) {

@@ -70,6 +70,7 @@ class SoundManager {
 
   platform::SoundChannel play(const SoundSpec& spec, PlayOptions options, int depth);
   platform::SoundChannel play_list(const SoundSpec::List& list, PlayOptions options, int depth);
+  platform::SoundChannel play_last_bound(const std::function<bool(const BoundClass&)>& fits);
   void trace_call(std::string_view operation) const;
 
   platform::Runtime& runtime_;

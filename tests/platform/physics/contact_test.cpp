@@ -68,7 +68,6 @@ TEST_F(Contacts, AStaticProbeFindsSleepersTerrainAndWalls) {
     EXPECT_FALSE(between(probe, other).value().solid);
   }
   EXPECT_FALSE(between(wall, world->ground()));
-  EXPECT_THAT(world->overlapping(*probe), testing::ElementsAre(world->ground(), sleeper, wall));
 
   probe->set_position({-1.9, -2.9});
   run(1);

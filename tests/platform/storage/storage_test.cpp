@@ -106,11 +106,10 @@ TEST_F(Stores, NamesAndPathsCannotLeaveTheirFolder) {
   EXPECT_EQ(path_within("data", "a/../b/..c"), "data/b/..c");
 }
 
-TEST(Files, AppendMakesFoldersAndAFailureNamesTheFile) {
+TEST(Files, WritingMakesFoldersAndAFailureNamesTheFile) {
   const test_support::TempDir dir;
-  append_to_file(dir / "log/day/log.txt", "one\n");
-  append_to_file(dir / "log/day/log.txt", "two\n");
-  EXPECT_EQ(read_file(dir / "log/day/log.txt"), "one\ntwo\n");
+  write_file_atomically(dir / "log/day/log.txt", "one\n");
+  EXPECT_EQ(read_file(dir / "log/day/log.txt"), "one\n");
   EXPECT_THAT([&] { read_file(dir / "log/day"); },
               testing::ThrowsMessage<Error>(HasSubstr("log/day")));
 }

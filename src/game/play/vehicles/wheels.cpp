@@ -1,7 +1,8 @@
 #include "game/play/vehicles/wheels.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "platform/core/numbers.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ void roll_wheels(Body& body) {
   for (const std::string_view name : kWheels) {
     Clip* wheel = record(body).find(name);
     if (!wheel) return;
-    const double circumference = std::numbers::pi * kDiameterAtFullScale * wheel->scale_x();
+    const double circumference = platform::kPi * kDiameterAtFullScale * wheel->scale_x();
     wheel->set_rotation(360 * std::remainder(body.position().x / circumference, 1.0));
   }
 }

@@ -18,7 +18,7 @@ ResManager::ResManager(Context& context) : context_(context) {
   for (const auto extension : {"png", "jpg", "gif"}) mapResource(extension, kind<ImageRes>());
 }
 
-void ResManager::getResAsync(std::string path, std::function<void(Res&)> onComplete,
+void ResManager::getResAsync(std::string path, const std::function<void(Res&)>& onComplete,
                              const ResRequest& request) {
   if (const Res::Ptr cached = getRes(path)) return onComplete(*cached);
   const bool in_memory = files_.contains(path);

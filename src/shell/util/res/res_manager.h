@@ -41,7 +41,7 @@ class ResManager {
   std::string rootPath;
 
   /// Calls back at once for a cached path.
-  void getResAsync(std::string path, std::function<void(Res&)> onComplete,
+  void getResAsync(std::string path, const std::function<void(Res&)>& onComplete,
                    const ResRequest& request = {});
   Res::Ptr getRes(const std::string& path);
   void addRes(Res::Ptr res);
