@@ -51,6 +51,7 @@ std::vector<Vec2> without_repeats(const std::vector<Vec2>& points) {
 
 std::vector<b2Vec2> scaled_all(const std::vector<Vec2>& points) {
   std::vector<b2Vec2> result;
+  result.reserve(points.size());
   for (const Vec2 point : points) result.push_back(scaled(point));
   return result;
 }

@@ -203,7 +203,7 @@ TEST_F(Loader, TerrainArtLinesUpWithTheWorld) {
 
 TEST_F(Loader, ABadFileIsReportedAndLeadsBackToTheMenu) {
   const std::string good = ArenaLevel{}.text();
-  const auto with = [](std::string marker) { return ArenaLevel{.markers = marker}.text(); };
+  const auto with = [](const std::string& marker) { return ArenaLevel{.markers = marker}.text(); };
   const std::pair<std::string, std::string> cases[] = {
       {good.substr(0, 200), "parse error"},
       {std::string(9000, '['), "nested too deeply"},

@@ -54,6 +54,7 @@ TEST_F(Downloads, ABadBadgeGivesWayToTheFallbackWhichTheNextMenuShows) {
 }
 
 TEST_F(Downloads, FailuresLeaveTheBuiltInState) {
+  // NOLINTNEXTLINE(bugprone-string-constructor): the reply is meant to be absurdly long.
   server.reply(kAdvertList, std::string(20'000'000, ','));
   start_up_and_download();
   EXPECT_EQ(requests_for(kBadge), 1);

@@ -77,6 +77,7 @@ TEST_F(CurlHttp, ADroppedRequestIsNeverCalledBack) {
   // Both fail in the same poll, and whichever is told first drops both.
   int calls = 0;
   std::vector<HttpRequest> owned;
+  owned.reserve(2);
   for (int i = 0; i < 2; ++i) {
     owned.push_back(http->get("", [&](const auto&) {
       owned.clear();
