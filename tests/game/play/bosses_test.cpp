@@ -97,6 +97,14 @@ TEST_F(Bosses, ALastHitKillsEvenWhileTheBarFades) {
   }
 }
 
+TEST_F(Bosses, AKnockedHelicopterLevelsOut) {
+  play({.markers = marker("obj_heli01", {32, -14})});
+  const BodyPtr helicopter = bodies("transporter")[0];
+  helicopter->set_angle(0.4);
+  frames(48);
+  EXPECT_NEAR(helicopter->angle(), 0, 0.05);
+}
+
 TEST_F(Bosses, TheSecondHelicopterCallsOfficersFromAlternateSides) {
   play({.markers = marker("obj_heli02", {32, -14})});
   for (const double side : {-1, 1}) {

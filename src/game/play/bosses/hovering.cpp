@@ -25,6 +25,9 @@ void hold_height(Game& game, Body& body) {
   if (std::abs(from_dinosaur(game, body).y) < 12) body.apply_force({0, -random.between(60, 65)});
 }
 
+/// Else one knock would leave it hanging by its tail for the rest of the fight.
+void level_out(Body& body) { body.set_angular_velocity(body.angular_velocity() - body.angle()); }
+
 }  // namespace
 
 void hover(Game& game, Body& body) {
@@ -33,6 +36,7 @@ void hover(Game& game, Body& body) {
   if (++boss.pocitadlo % 300 == 0 && boss.heli2)
     call_officer(game, "police02_h26_t26_r26_n26_idle");
   hold_height(game, body);
+  level_out(body);
 }
 
 }  // namespace game
