@@ -83,8 +83,8 @@ TEST_F(Duel, ThrowsBeatTheGunsAndTheArmouredBosses) {
   for (const std::string& enemy :
        {pinned_gun("obj_gulomet01", {33, -3}), pinned_gun("obj_gulomet02", {33, -3}),
         pinned_gun("obj_gulomet03", {33, -3}), marker("obj_tank01", {33, -1.8}),
-        marker("obj_heli01", {33, -13}), marker("obj_heli02", {33, -13}),
-        marker("obj_ufo01", {33, -13})}) {
+        marker("obj_ufo01", {33, -13}), marker("obj_heli01", {33, -13}),
+        marker("obj_heli02", {33, -13})}) {
     meet(enemy + kBarrels, 7);
     for (int throws = 0; throws < 100 && fighting(); ++throws) throw_a_barrel();
     EXPECT_TRUE(beaten()) << enemy;

@@ -87,6 +87,19 @@ TEST_F(Officers, TheOldTownSendsThemFromEachSideInTurn) {
   EXPECT_EQ(game.counters.pocet_ludi, 2);
 }
 
+TEST_F(Officers, AJetPackBurnsOnForAMomentAfterTheFlameHasLeft) {
+  play({.markers = marker("obj_police02_h27_t27_r27_n27_lietanie_opak", {15, -6}),
+        .day = kRooftopsDay,
+        .counters = R"("eaten")"});
+  const BodyClip& flyer = record(bodies("police").at(0));
+  gape();
+  ASSERT_TRUE(frames_until([&] { return flyer.zivot > 0 && flyer.zivot < 100; }, 300));
+  snap();
+  for (const BodyPtr& flame : bodies("fire")) flame->set_position({-200, -100});
+  frames(40);
+  EXPECT_NEAR(flyer.zivot, 94, 2);
+}
+
 TEST_F(Officers, TheJetPackHoldsItsHeightUntilFireBringsItDown) {
   play({.markers = marker("obj_police02_h27_t27_r27_n27_lietanie_opak", {15, -9}),
         .day = kRooftopsDay,

@@ -16,6 +16,8 @@ constexpr double kThrowOnBurnable = 8;
 constexpr double kFireOnArmour = 0.06;
 /// The jet is through the flames in a few frames.
 constexpr double kFireOnJet = 2;
+/// Fire knocks a jet pack about too much for a hand to keep the flame on it, so it burns on a little.
+constexpr int kSmoulderSteps = 18;
 
 bool fits_in_jaw(const BodyClip& clip) {
   if (is_person(clip) || clip.meno == "maso") return true;
@@ -80,6 +82,7 @@ void Weapons::touch(const platform::Contact& contact) {
 void Weapons::end() {
   bite();
   scorch();
+  smoulder();
   in_mouth_.clear();
   in_fire_.clear();
 }
@@ -133,10 +136,21 @@ void Weapons::scorch() {
     const int particles = static_cast<int>(burning.second.size());
     if (target.ubytok) target.zivot -= particles * fire_damage(target);
     if (flies(target)) {
-      target.spadnuty = true;
+      smouldering_[id] = {burning.first, kSmoulderSteps};
     } else if (!shielded(game_, target)) {
       ignite(target, particles);
     }
+  }
+}
+
+void Weapons::smoulder() {
+  std::erase_if(smouldering_, [](const auto& entry) {
+    const auto& [body, steps] = entry.second;
+    return steps == 0 || !body->alive() || !flies(record(body));
+  });
+  for (auto& [id, burning] : smouldering_) {
+    record(burning.first).spadnuty = true;
+    --burning.second;
   }
 }
 

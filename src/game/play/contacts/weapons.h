@@ -24,12 +24,15 @@ class Weapons {
   void strike(const platform::Contact& contact);
   void bite();
   void scorch();
+  void smoulder();
 
   Game& game_;
   /// What the biting mouth overlaps in this step.
   std::vector<BodyPtr> in_mouth_;
   /// The fire particles on each body in this step, all by their ids.
   std::map<int, std::pair<BodyPtr, std::set<int>>> in_fire_;
+  /// Jet packs that fire has touched, by their ids, and for how many more steps they burn.
+  std::map<int, std::pair<BodyPtr, int>> smouldering_;
   /// The ids of each thrown body and what it has hit.
   std::set<std::pair<int, int>> struck_;
 };
