@@ -16,7 +16,8 @@ constexpr double kThrowOnBurnable = 8;
 constexpr double kFireOnArmour = 0.06;
 /// The jet is through the flames in a few frames.
 constexpr double kFireOnJet = 2;
-/// Fire knocks a jet pack about too much for a hand to keep the flame on it, so it burns on a little.
+/// Fire knocks a jet pack about too much for a hand to keep the flame on it, so it burns on a
+/// little.
 constexpr int kSmoulderSteps = 18;
 
 bool fits_in_jaw(const BodyClip& clip) {
