@@ -52,9 +52,10 @@ void deliver(App& app, const WindowEvent& event) {
 
 int run_in_window(App& app, platform::Window& window) {
   platform::Runtime& runtime = app.runtime();
-  const auto start = std::chrono::steady_clock::now();
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  const auto start = std::chrono::steady_clock::now() - Milliseconds(runtime.clock.now_ms());
   const auto now_ms = [start] {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+    return Milliseconds(std::chrono::steady_clock::now() - start)
         .count();
   };
 

@@ -33,6 +33,28 @@ TEST_P(Rendering, DrawsEffectsWindowsAndConcavePolygonsAtEveryQuality) {
   }
 }
 
+// Large layers are cut up, and left out where nearer ones hide them; none of that may show.
+TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
+  setenv("SDL_RENDER_DRIVER", GetParam(), 1);
+  show("scene", R"({"scene": {"children": [
+      {"box": [0, 0, 800, 480], "fill": "#00f"},
+      {"art": "dot#b", "at": [103, 105], "scale": [-4, 4]},
+      {"art": "dot#b", "at": [303, 105], "scale": 4, "alpha": 0.5},
+      {"art": "dot#b", "at": [503, 105], "scale": 4, "window": [0, -20, 20, 40]},
+      {"polygon": [[5, 250], [200, 440], [395, 250], [395, 470], [5, 470]], "fill": "#f00"},
+      {"box": [410, 250, 200, 200], "fill": "#f00", "alpha": 0.5}]}})");
+  const Picture picture = make_headless_painter()->capture(*runtime.stage, 800, 480);
+  const auto blue = [&](int x, int y) { return static_cast<int>(picture.at(x, y) & 0xff); };
+  for (const auto& [x, y, wanted] : {std::tuple{103, 105, 0}, {303, 105, 127}, {495, 105, 255},
+                                     {520, 105, 0}, {500, 350, 127}, {200, 460, 0}}) {
+    EXPECT_NEAR(blue(x, y), wanted, 3) << x << "," << y;
+  }
+  for (int x = 10; x < 390; ++x) {
+    for (int y = 200; y < 435 - std::abs(x - 200); ++y) ASSERT_EQ(blue(x, y), 255) << x << "," << y;
+  }
+  for (int y = 0; y < 240; ++y) ASSERT_EQ(blue(12, y), 255) << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Rendering, testing::Values("opengl", "software"));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/level/prepare_art.h"
 
 #include "game/level/records.h"
+#include "platform/display/art_plan.h"
 
 namespace game {
 namespace {
@@ -39,12 +40,23 @@ constexpr Spawn kSpawns[] = {
     {.clip_class = "ufo_vrak_obj", .comes_from = "ufo01_obj"},
 };
 
-double largest_scale(double draw_size) { return draw_size * kClosestZoom / 100; }
+Vec2 largest_scale(Vec2 draw_size) { return draw_size * kClosestZoom / 100; }
 
-double largest_scale(const platform::DisplayObject& child) {
+Vec2 largest_scale(const platform::DisplayObject& child) {
   const auto* clip = dynamic_cast<const BodyClip*>(&child);
-  if (clip) return largest_scale(std::max(clip->initwidth, clip->initheight));
-  return std::max({1.0, child.scale_x(), child.scale_y()});
+  if (clip) return largest_scale({clip->initwidth, clip->initheight});
+  return {std::max(1.0, child.scale_x()), std::max(1.0, child.scale_y())};
+}
+
+bool is_hidden_body(const platform::DisplayObject& child) {
+  return !child.visible() && dynamic_cast<const BodyClip*>(&child);
+}
+
+// Scenery, and bodies stretched to a marker's size, have a frame for each look and keep to theirs.
+bool keeps_its_look(const Clip& clip) {
+  const auto* body = dynamic_cast<const BodyClip*>(&clip);
+  if (!body) return clip.name == "poz2";
+  return body->initwidth != kObjectDrawSize || body->initheight != kObjectDrawSize;
 }
 
 bool level_holds(const Game& game, std::string_view clip_class) {
@@ -56,15 +68,21 @@ bool level_holds(const Game& game, std::string_view clip_class) {
 }  // namespace
 
 void prepare_art(Game& game) {
-  platform::Painter* painter = game.runtime.painter;
-  if (!painter) return;
-  for (const auto& child : game.root.children()) painter->prepare(*child, largest_scale(*child));
-  painter->prepare(*game.hud.well_done, 1);
+  if (!game.runtime.painter) return;
+  platform::ArtPlan plan;
+  for (const auto& child : game.root.children()) {
+    if (is_hidden_body(*child)) continue;
+    plan.add(*child, largest_scale(*child));
+    const Clip* clip = child->as_clip();
+    if (clip && clip->clip_class() && !keeps_its_look(*clip))
+      plan.add(*clip->clip_class(), largest_scale(*clip));
+  }
   for (const Spawn& spawn : kSpawns) {
     if (!spawn.comes_from.empty() && !level_holds(game, spawn.comes_from)) continue;
-    painter->prepare(*game.runtime.library.clip_class(spawn.clip_class),
-                     largest_scale(spawn.draw_size));
+    plan.add(*game.runtime.library.clip_class(spawn.clip_class), largest_scale({spawn.draw_size, spawn.draw_size}));
   }
+  plan.add(*game.hud.well_done->clip_class(), {1, 1});
+  game.runtime.painter->prepare(plan);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "platform/art/canvas.h"
 
+#include <bit>
+
 #include "platform/core/numbers.h"
 
 namespace platform {
@@ -7,6 +9,9 @@ namespace {
 
 constexpr int kMarginPixels = 2;
 constexpr double kLongestSide = 4000;
+
+// Mesa's software renderer compiles further shaders for sides that are powers of two: in mid-play.
+int awkward(int side) { return std::has_single_bit(static_cast<unsigned>(side)) ? side + 1 : side; }
 
 }  // namespace
 
@@ -26,8 +31,8 @@ Raster rasterise_box(const Rect& bounds, double scale, const std::function<void(
   // Whole pixels from the origin, so that art drawn unscaled stays on the pixel grid.
   const double left = std::floor(bounds.x * scale) - kMarginPixels;
   const double top = std::floor(bounds.y * scale) - kMarginPixels;
-  const int width = to_int(std::ceil(bounds.right() * scale) - left) + kMarginPixels;
-  const int height = to_int(std::ceil(bounds.bottom() * scale) - top) + kMarginPixels;
+  const int width = awkward(to_int(std::ceil(bounds.right() * scale) - left) + kMarginPixels);
+  const int height = awkward(to_int(std::ceil(bounds.bottom() * scale) - top) + kMarginPixels);
 
   Raster raster{Picture::filled(width, height),
                 {left / scale, top / scale, width / scale, height / scale}};

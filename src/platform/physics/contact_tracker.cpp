@@ -15,6 +15,13 @@ std::pair<int, int> bodies_of(const Contact& contact) {
 
 bool is_wall(const Shape& shape) { return !shape.is_sensor() && shape.body().is_static(); }
 
+bool is_all_wall(b2Body& body) {
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (!is_wall(shape_of(fixture))) return false;
+  }
+  return true;
+}
+
 Contact describe(b2Contact& contact) {
   return engine::describe(contact.GetFixtureA(), contact.GetFixtureB(), *contact.GetManifold());
 }
@@ -46,10 +53,16 @@ void ContactTracker::before_step(b2World& world) {
 
 void ContactTracker::add_overlaps(b2World& world) {
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    // Walls are most of a level, and whatever meets one finds it from its own side.
+    if (is_all_wall(*body)) continue;
     for_each_neighbour(*body, [this](Piece own, Piece other) {
       const Shape& a = shape_of(own.fixture);
       const Shape& b = shape_of(other.fixture);
-      if (a.id() > b.id() || (is_wall(a) && is_wall(b))) return;
+      if (is_wall(a) && is_wall(b)) return;
+      if (a.id() > b.id()) {
+        if (!is_all_wall(*other.fixture->GetBody())) return;
+        std::swap(own, other);
+      }
       if (const auto contact = find_contact(own, other)) record(*contact, own.edge + other.edge);
     });
   }

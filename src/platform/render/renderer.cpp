@@ -1,18 +1,19 @@
 #include "platform/render/renderer.h"
 
+#include <chrono>
 #include <string>
+#include <utility>
 
 #include "platform/core/error.h"
 #include "platform/core/numbers.h"
-#include "platform/display/clip.h"
-#include "platform/display/clip_class.h"
 #include "platform/display/stage.h"
 
 namespace platform {
 namespace {
 
-// At the design size; it grows with the window.
-constexpr double kTextureBudgetBytes = 32 << 20;
+// For textures outside the plan, at the design size; it grows with the window.
+constexpr double kTextureBudgetBytes = 6 << 20;
+constexpr std::chrono::milliseconds kPreparingPerFrame{28};
 constexpr double kLargestTarget = 4096;
 
 double supersampling_of(Quality quality, Vec2 size) {
@@ -20,46 +21,35 @@ double supersampling_of(Quality quality, Vec2 size) {
   return std::max(1.0, std::min(wanted, kLargestTarget / std::max(size.x, size.y)));
 }
 
-double larger(Vec2 scale) { return std::max(std::abs(scale.x), std::abs(scale.y)); }
-
-double largest_scale_of(const ClipClass& clip, const Placement& placement) {
-  double scale = placement.keys.empty() ? larger(placement.rest.scale) : 0;
-  for (const Keyframe& key : placement.keys) scale = std::max(scale, larger(key.look.scale));
-  if (placement.carrier < 0) return scale;
-  return scale * largest_scale_of(clip, clip.placements[placement.carrier]);
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), polygons_(renderer) {}
+    : renderer_(renderer), textures_(renderer), layers_(renderer) {}
 
-void Renderer::prepare(const DisplayObject& object, double scale) {
-  prepare(object.graphic(), scale);
-  const auto* clip = dynamic_cast<const Clip*>(&object);
-  if (clip && clip->playing() && clip->total_frames() > 1) prepare(*clip->clip_class(), scale);
-  for (const auto& child : object.children()) prepare(*child, scale * larger(child->look().scale));
+void Renderer::prepare(const ArtPlan& plan) {
+  plan_ = plan.items();
+  start_on_plan();
+  textures_.evict(0);
+  // An unseen tinted speck has the driver compile the shader for tints now, not at the first hit.
+  Texture(renderer_, {Picture::filled(3, 3), {0, 0, 3, 3}}).draw({}, {}, 1, {.add = {1, 1, 1, 1}});
 }
 
-void Renderer::prepare(const ClipClass& clip_class, double scale) {
-  if (!prepared_.emplace(&clip_class, scale).second) return;
-  for (const Placement& placement : clip_class.placements) {
-    const double inner = scale * largest_scale_of(clip_class, placement);
-    if (placement.clip) prepare(*placement.clip, inner);
-    if (!placement.shows_art()) continue;
-    prepare(placement.graphic, inner);
-    for (const Art* art : placement.art_by_frame) {
-      if (art) prepare(art, inner);
-    }
-    for (const Keyframe& key : placement.keys) {
-      if (key.art) prepare(key.art, inner);
-    }
+void Renderer::start_on_plan() {
+  plan_done_.reset();
+  textures_.release_all();
+  for (const auto& [graphic, scale] : plan_) textures_.hold(graphic, scale * pixel_scale_);
+}
+
+void Renderer::work_on_plan() {
+  // A scene's first frame has enough to do with what it shows.
+  if (!plan_done_) {
+    plan_done_ = 0;
+    return;
   }
-}
-
-void Renderer::prepare(const Graphic& graphic, double scale) {
-  if (std::holds_alternative<const Art*>(graphic) && scale > 0) {
-    textures_.get(graphic, scale * pixel_scale_, true);
+  const auto deadline = std::chrono::steady_clock::now() + kPreparingPerFrame;
+  while (*plan_done_ < plan_.size() && std::chrono::steady_clock::now() < deadline) {
+    const auto& [graphic, scale] = plan_[(*plan_done_)++];
+    textures_.make(graphic, scale * pixel_scale_);
   }
 }
 
@@ -85,6 +75,7 @@ void Renderer::present(const Stage& stage) {
   draw_at_quality(stage, {static_cast<double>(width), static_cast<double>(height)},
                   !stage.frames_run());
   SDL_RenderPresent(renderer_);
+  work_on_plan();
 }
 
 void Renderer::draw_at_quality(const Stage& stage, Vec2 size, bool exact) {
@@ -110,23 +101,21 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
       .matrix = Matrix::placing({}, {supersampling, supersampling}) * stage.to_window(size),
       .view = Rect::between({}, size * supersampling),
       .exact = exact};
-  pixel_scale_ = context.matrix.largest_scale();
-  limit_to(context.view);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (const auto& child : stage.children()) draw(*child, context);
+  const double pixel_scale = context.matrix.largest_scale();
+  if (std::exchange(pixel_scale_, pixel_scale) != pixel_scale) start_on_plan();
+  for (const auto& child : stage.children()) stack(*child, context);
 
   // An effect on the whole stage is one veil, not a second pass of every shape.
   if (const float amount = 1 - stage.colour().keep; amount > 0) {
     const Colour& add = stage.colour().add;
     const Colour veil{add.r / amount, add.g / amount, add.b / amount, amount};
-    polygons_.draw(std::make_shared<const Polygon>(Polygon::box(context.view, veil)), {}, 1, {});
+    stack(std::make_shared<const Polygon>(Polygon::box(context.view, veil)), {.view = context.view});
   }
-  prepared_.clear();
+  layers_.draw(size * supersampling);
   textures_.end_frame(to_int(kTextureBudgetBytes * std::max(1.0, pixel_scale_ * pixel_scale_)));
 }
 
-void Renderer::draw(const DisplayObject& object, Context context) {
+void Renderer::stack(const DisplayObject& object, Context context) {
   if (!object.visible() || object.alpha() <= 0) return;
   context.matrix = context.matrix * object.matrix();
   const Rect box = context.matrix.apply(object.local_bounds());
@@ -134,31 +123,19 @@ void Renderer::draw(const DisplayObject& object, Context context) {
   context.alpha *= std::min(object.alpha(), 1.0);
   context.effect = context.effect * object.colour();
 
-  const Rect outer_view = context.view;
-  if (object.window()) {
-    context.view = outer_view.overlap(context.matrix.apply(*object.window()));
-    limit_to(context.view);
-  }
-  draw(object.graphic(), context);
-  for (const auto& child : object.children()) draw(*child, context);
-  if (object.window()) limit_to(outer_view);
+  if (object.window()) context.view = context.view.overlap(context.matrix.apply(*object.window()));
+  stack(object.graphic(), context);
+  for (const auto& child : object.children()) stack(*child, context);
 }
 
-void Renderer::draw(const Graphic& graphic, const Context& context) {
+void Renderer::stack(const Graphic& graphic, const Context& context) {
   if (std::holds_alternative<std::monostate>(graphic)) return;
+  const auto& [matrix, alpha, effect, view, exact] = context;
   if (const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) {
-    polygons_.draw(*polygon, context.matrix, context.alpha, context.effect);
-    return;
+    layers_.add({*polygon, matrix, alpha, effect, view});
+  } else {
+    layers_.add({&textures_.get(graphic, matrix.largest_scale(), exact), matrix, alpha, effect, view});
   }
-  textures_.get(graphic, context.matrix.largest_scale(), context.exact)
-      .draw(context.matrix, context.alpha, context.effect);
-}
-
-void Renderer::limit_to(const Rect& view) {
-  const auto whole = [](double value) { return to_int(std::round(value)); };
-  const SDL_Rect pixels{whole(view.x), whole(view.y), whole(view.right()) - whole(view.x),
-                        whole(view.bottom()) - whole(view.y)};
-  SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 SdlTexture Renderer::make_target(Vec2 size) const {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <set>
-#include <utility>
-
+#include "platform/display/art_plan.h"
 #include "platform/display/painter.h"
-#include "platform/render/polygon_painter.h"
+#include "platform/render/layer_stack.h"
 #include "platform/render/texture_cache.h"
 
 namespace platform {
@@ -14,12 +12,11 @@ class Renderer : public Painter {
  public:
   explicit Renderer(SDL_Renderer* renderer);
 
-  void prepare(const DisplayObject& object, double scale) override;
-  void prepare(const ClipClass& clip_class, double scale) override;
+  void prepare(const ArtPlan& plan) override;
   Picture capture(const Stage& stage, int width, int height) override;
   /// Draws the stage into the window.
   void present(const Stage& stage);
-  int rasterisations() const { return textures_.rasterisations(); }
+  int shapes_rasterised() const { return textures_.shapes_rasterised(); }
 
  private:
   /// What an object inherits from its ancestors.
@@ -32,21 +29,22 @@ class Renderer : public Painter {
     bool exact = false;
   };
 
-  void prepare(const Graphic& graphic, double scale);
+  void start_on_plan();
+  void work_on_plan();
   void draw_at_quality(const Stage& stage, Vec2 size, bool exact);
   void draw_stage(const Stage& stage, Vec2 size, double supersampling, bool exact);
-  void draw(const DisplayObject& object, Context context);
-  void draw(const Graphic& graphic, const Context& context);
-  void limit_to(const Rect& view);
+  void stack(const DisplayObject& object, Context context);
+  void stack(const Graphic& graphic, const Context& context);
   SdlTexture make_target(Vec2 size) const;
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
-  PolygonPainter polygons_;
+  LayerStack layers_;
   /// Window pixels to a stage pixel, as last drawn.
   double pixel_scale_ = 1;
-  /// The classes readied since the last frame, and at what scale.
-  std::set<std::pair<const ClipClass*, float>> prepared_;
+  std::vector<ArtPlan::Item> plan_;
+  /// How many of its items are ready; nothing until a frame has been shown.
+  std::optional<std::size_t> plan_done_;
   SdlTexture supersampled_;
   Vec2 supersampled_size_;
 };

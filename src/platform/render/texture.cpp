@@ -7,6 +7,10 @@
 namespace platform {
 namespace {
 
+std::array<Vec2, 4> corners_of(const Rect& box) {
+  return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
+}
+
 SDL_BlendMode premultiplied_blending() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -30,12 +34,10 @@ Texture::Texture(SDL_Renderer* renderer, Raster raster)
       height_(raster.picture.height),
       box_(raster.box),
       picture_(upload(raster.picture.pixels)),
-      coverage_(raster.picture.pixels.size()) {
-  auto& pixels = raster.picture.pixels;
-  std::ranges::transform(pixels, coverage_.begin(),
-                         [](std::uint32_t pixel) { return pixel >> 24; });
+      coverage_(raster.picture) {
   if (SDL_SetTextureBlendMode(picture_.get(), premultiplied_blending()) == 0) return;
   premultiplied_ = false;
+  auto& pixels = raster.picture.pixels;
   std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
   picture_ = upload(pixels);
   SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
@@ -52,32 +54,59 @@ SdlTexture Texture::upload(const std::vector<std::uint32_t>& pixels) const {
 
 SDL_Texture* Texture::silhouette() {
   if (!silhouette_) {
-    std::vector<std::uint32_t> pixels(coverage_.size());
-    std::ranges::transform(coverage_, pixels.begin(),
-                           [](std::uint32_t alpha) { return alpha << 24 | 0xffffff; });
-    silhouette_ = upload(pixels);
+    silhouette_ = upload(coverage_.silhouette());
     SDL_SetTextureBlendMode(silhouette_.get(), SDL_BLENDMODE_ADD);
   }
   return silhouette_.get();
 }
 
-void Texture::draw(const Matrix& matrix, double alpha, const ColourEffect& effect) {
-  const auto opacity = static_cast<float>(alpha);
-  const float keep = premultiplied_ ? effect.keep * opacity : effect.keep;
-  draw_quad(picture_.get(), matrix, {keep, keep, keep, opacity});
-  const Colour& add = effect.add;
-  if (add.r + add.g + add.b > 0.01F)
-    draw_quad(silhouette(), matrix, {add.r, add.g, add.b, opacity});
+Cover Texture::cover(const Rect& place) const {
+  const Vec2 density{width_ / box_.width, height_ / box_.height};
+  return coverage_.of({(place.x - box_.x) * density.x, (place.y - box_.y) * density.y,
+                       place.width * density.x, place.height * density.y});
 }
 
-void Texture::draw_quad(SDL_Texture* texture, const Matrix& matrix, Colour colour) const {
-  const SDL_Vertex corners[] = {
-      vertex(matrix.apply(Vec2{box_.x, box_.y}), colour, {0, 0}),
-      vertex(matrix.apply(Vec2{box_.right(), box_.y}), colour, {1, 0}),
-      vertex(matrix.apply(Vec2{box_.right(), box_.bottom()}), colour, {1, 1}),
-      vertex(matrix.apply(Vec2{box_.x, box_.bottom()}), colour, {0, 1})};
+void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
+                   const ColourEffect& effect) {
+  const auto opacity = static_cast<float>(alpha);
+  const float keep = premultiplied_ ? effect.keep * opacity : effect.keep;
+  draw_pass(picture_.get(), matrix, patches, {keep, keep, keep, opacity});
+  const Colour& add = effect.add;
+  if (add.r + add.g + add.b > 0.01F)
+    draw_pass(silhouette(), matrix, patches, {add.r, add.g, add.b, opacity});
+}
+
+void Texture::draw_pass(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
+                        Colour colour) const {
+  if (patches.empty()) {
+    auto corners = corners_of(box_);
+    for (Vec2& corner : corners) corner = matrix.apply(corner);
+    draw_quad(texture, corners, {0, 0, 1, 1}, colour);
+    return;
+  }
+  const Rect whole = matrix.apply(box_);
+  const Vec2 origin = matrix.apply(Vec2{box_.x, box_.y});
+  const Vec2 size{box_.width * matrix.a, box_.height * matrix.d};
+  for (const Rect& patch : patches) {
+    const Rect part = patch.overlap(whole);
+    if (part.empty()) continue;
+    draw_quad(texture, corners_of(part),
+              {(part.x - origin.x) / size.x, (part.y - origin.y) / size.y, part.width / size.x,
+               part.height / size.y},
+              colour);
+  }
+}
+
+void Texture::draw_quad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& part,
+                        Colour colour) const {
+  // SDL refuses a whole quad for a texture coordinate that rounding has put past the edge.
+  const auto share = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
+  const auto texels = corners_of(part);
+  SDL_Vertex vertices[4];
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    vertices[i] = vertex(corners[i], colour, {share(texels[i].x), share(texels[i].y)});
   constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, corners, 4, kTriangles, 6);
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kTriangles, 6);
 }
 
 }  // namespace platform

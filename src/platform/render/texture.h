@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/art/art.h"
+#include "platform/render/coverage.h"
 #include "platform/render/sdl.h"
 
 namespace platform {
@@ -13,14 +14,22 @@ class Texture {
  public:
   Texture(SDL_Renderer* renderer, Raster raster);
 
-  /// `matrix` leads from the raster's own coordinates to pixels.
-  void draw(const Matrix& matrix, double alpha, const ColourEffect& effect);
-  std::size_t bytes() const { return coverage_.size() * (silhouette_ ? 9 : 5); }
+  /// In the raster's own coordinates.
+  const Rect& box() const { return box_; }
+  Cover cover(const Rect& place) const;
+  /// `matrix` leads from the raster's own coordinates to pixels. Given `patches`, it draws only on
+  /// those pixels, and then must not turn.
+  void draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
+            const ColourEffect& effect);
+  std::size_t bytes() const { return std::size_t{silhouette_ ? 8U : 4U} * width_ * height_; }
 
  private:
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
-  void draw_quad(SDL_Texture* texture, const Matrix& matrix, Colour colour) const;
+  void draw_pass(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
+                 Colour colour) const;
+  void draw_quad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& part,
+                 Colour colour) const;
 
   SDL_Renderer* renderer_;
   int width_;
@@ -30,7 +39,7 @@ class Texture {
   /// SDL's software renderer can't blend premultiplied pixels.
   bool premultiplied_ = true;
   /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette.
-  std::vector<std::uint8_t> coverage_;
+  Coverage coverage_;
   SdlTexture silhouette_;
 };
 

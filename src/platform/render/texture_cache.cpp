@@ -50,16 +50,40 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
   for (auto version = versions.begin(); version != versions.end(); ++version) {
     if (version->second.texture && (best == versions.end() || best->first < step)) best = version;
   }
-  const bool fits = best != versions.end() && best->first >= step && best->first <= step + 1;
+  const bool sharp = best != versions.end() && best->first >= step;
+  const bool fits = sharp && (best->first <= step + 1 || best->second.held);
   if (!fits && (exact || best == versions.end() || worth_rasterising(versions[step]))) {
-    best = versions.try_emplace(step).first;
-    Raster raster = rasterise(graphic, step);
-    pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
-    ++rasterisations_;
-    best->second.texture.emplace(renderer_, std::move(raster));
+    // Where the plan is about to make a sharper one, that one is made now.
+    best = std::find_if(versions.lower_bound(step), versions.end(),
+                        [](const auto& version) { return version.second.held; });
+    if (best == versions.end()) best = versions.try_emplace(step).first;
+    fill(best->second, graphic, best->first);
   }
   best->second.last_frame = frame_;
   return *best->second.texture;
+}
+
+void TextureCache::hold(const Graphic& graphic, double scale) {
+  entry_of(graphic).by_step[step_of(scale)].held = true;
+}
+
+void TextureCache::release_all() {
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) version.held = false;
+  }
+}
+
+void TextureCache::make(const Graphic& graphic, double scale) {
+  const int step = step_of(scale);
+  fill(entry_of(graphic).by_step[step], graphic, step);
+}
+
+void TextureCache::fill(Version& version, const Graphic& graphic, int step) {
+  if (version.texture) return;
+  Raster raster = rasterise(graphic, step);
+  pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
+  if (std::holds_alternative<const Art*>(graphic)) ++shapes_rasterised_;
+  version.texture.emplace(renderer_, std::move(raster));
 }
 
 bool TextureCache::worth_rasterising(Version& version) {
@@ -73,9 +97,6 @@ bool TextureCache::worth_rasterising(Version& version) {
 
 void TextureCache::end_frame(std::size_t budget_bytes) {
   if (frame_ % kFramesBetweenSweeps == 0 || pixels_this_frame_ > 10 * kSharpenedPixelsPerFrame) {
-    std::erase_if(entries_, [](const auto& item) {
-      return item.second.owner && item.second.owner->expired();
-    });
     evict(budget_bytes);
   }
   pixels_this_frame_ = 0;
@@ -83,17 +104,18 @@ void TextureCache::end_frame(std::size_t budget_bytes) {
 }
 
 void TextureCache::evict(std::size_t budget_bytes) {
-  std::vector<Version*> held;
+  std::erase_if(entries_, [](const auto& item) { return item.second.owner && item.second.owner->expired(); });
+  std::vector<Version*> spare;
   std::size_t bytes = 0;
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) {
-      if (!version.texture) continue;
+      if (!version.texture || version.held) continue;
       bytes += version.texture->bytes();
-      if (version.last_frame != frame_) held.push_back(&version);
+      if (version.last_frame != frame_) spare.push_back(&version);
     }
   }
-  std::ranges::sort(held, {}, &Version::last_frame);
-  for (Version* version : held) {
+  std::ranges::sort(spare, {}, &Version::last_frame);
+  for (Version* version : spare) {
     if (bytes <= budget_bytes) break;
     bytes -= version->texture->bytes();
     *version = {};

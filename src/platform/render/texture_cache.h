@@ -19,15 +19,24 @@ class TextureCache {
   /// The texture for showing `graphic` at `scale` pixels to the unit. Unless `exact`, one of
   /// another scale stands in until this one has been wanted for a few frames.
   Texture& get(const Graphic& graphic, double scale, bool exact);
-  /// Drops the textures of what is gone and, above the budget, those unused for longest.
+  /// Keeps the texture for this scale, once it is made, and lets it serve for all smaller ones.
+  void hold(const Graphic& graphic, double scale);
+  void release_all();
+  /// Rasterises for this scale, unless that has been done.
+  void make(const Graphic& graphic, double scale);
+  /// Drops the textures of what is gone and, above the budget, those unused for longest. Held ones
+  /// don't count.
+  void evict(std::size_t budget_bytes);
+  /// Evicts now and then.
   void end_frame(std::size_t budget_bytes);
-  int rasterisations() const { return rasterisations_; }
+  int shapes_rasterised() const { return shapes_rasterised_; }
 
  private:
   struct Version {
     std::optional<Texture> texture;
     int last_frame = -1;
     int frames_wanted = 0;
+    bool held = false;
   };
   struct Entry {
     /// Texts and pictures die; art doesn't.
@@ -36,13 +45,13 @@ class TextureCache {
   };
 
   Entry& entry_of(const Graphic& graphic);
+  void fill(Version& version, const Graphic& graphic, int step);
   bool worth_rasterising(Version& version);
-  void evict(std::size_t budget_bytes);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const void*, Entry> entries_;
   int frame_ = 0;
-  int rasterisations_ = 0;
+  int shapes_rasterised_ = 0;
   std::size_t pixels_this_frame_ = 0;
 };
 

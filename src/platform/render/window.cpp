@@ -45,8 +45,7 @@ class Video {
 
 class HeadlessPainter : public Painter {
  public:
-  void prepare(const DisplayObject&, double) override {}
-  void prepare(const ClipClass&, double) override {}
+  void prepare(const ArtPlan&) override {}
   Picture capture(const Stage& stage, int width, int height) override {
     if (!window_) window_.emplace("", kDesignSize, Window::Mode::kHeadless);
     return window_->painter().capture(stage, width, height);
@@ -89,7 +88,7 @@ Painter& Window::painter() { return parts_->renderer; }
 
 void Window::present(const Stage& stage) { parts_->renderer.present(stage); }
 
-int Window::rasterisations() const { return parts_->renderer.rasterisations(); }
+int Window::shapes_rasterised() const { return parts_->renderer.shapes_rasterised(); }
 
 Vec2 Window::size() const {
   int width = 0;

@@ -48,8 +48,8 @@ class Window {
 
   Painter& painter();
   void present(const Stage& stage);
-  /// How many textures have been drawn so far.
-  int rasterisations() const;
+  /// How often art has been turned into a texture so far.
+  int shapes_rasterised() const;
   /// In pixels.
   Vec2 size() const;
 

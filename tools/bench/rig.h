@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "drive/player/test_player.h"
+
+namespace bench {
+
+/// What one day cost, from its button to its result. Times are in milliseconds.
+struct DayFigures {
+  int day = 0;
+  int frames = 0;
+  double start = 0;
+  double restart = 0;
+  /// The 99th percentile of a frame's logic and physics.
+  double logic = 0;
+  /// Processor time of the mean frame, drawing included.
+  double frame = 0;
+  double slowest_frame = 0;
+  /// How many shapes were rasterised once the curtain had lifted.
+  int late_shapes = 0;
+};
+
+/// The game as `tundrafox` runs it, with window and sound, and the test player at the sticks. What
+/// the player spends on thinking is never counted.
+class Rig {
+ public:
+  /// Returns as soon as the first picture is up.
+  Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data_dir);
+
+  /// Plays a day on simulated time, drawing every frame.
+  DayFigures play_day(int day);
+  /// The share of one core that the real loop takes, on real time.
+  double load_in_play(int day, double seconds);
+  double load_paused(double seconds);
+
+ private:
+  game::Game& game() { return app_.game_root()->game(); }
+  bool in_play();
+  void draw() { window_.present(*app_.runtime().stage); }
+  void pass_frames(int count);
+  void go_to_menu();
+  drive::TestPlayer make_player();
+  void play_through(DayFigures& figures);
+  /// Gives the processor time that it took.
+  double run_real_loop(double seconds);
+
+  platform::Log log_;
+  platform::Window window_;
+  app::App app_;
+};
+
+}  // namespace bench
