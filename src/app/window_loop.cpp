@@ -55,8 +55,7 @@ int run_in_window(App& app, platform::Window& window) {
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto start = std::chrono::steady_clock::now() - Milliseconds(runtime.clock.now_ms());
   const auto now_ms = [start] {
-    return Milliseconds(std::chrono::steady_clock::now() - start)
-        .count();
+    return Milliseconds(std::chrono::steady_clock::now() - start).count();
   };
 
   runtime.stage->set_window_size(window.size());

@@ -21,9 +21,9 @@ Pcm record_play(bool music, bool effects) {
   const test_support::TempDir folder;
   const auto wav = folder.path() / "play.wav";
   platform::Log log{[](std::string_view) {}};
-  Driver driver(
-      log,
-      {.app_dir = "assets", .data_dir = folder.path(), .audio = platform::open_audio_recorder(wav)});
+  Driver driver(log, {.app_dir = "assets",
+                      .data_dir = folder.path(),
+                      .audio = platform::open_audio_recorder(wav)});
   driver.start_level(2);
   driver.answer("frames 24");
   for (const auto& [on, icon] : {std::pair{effects, "658 30"}, {music, "714 30"}}) {

@@ -45,8 +45,12 @@ TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
       {"box": [410, 250, 200, 200], "fill": "#f00", "alpha": 0.5}]}})");
   const Picture picture = make_headless_painter()->capture(*runtime.stage, 800, 480);
   const auto blue = [&](int x, int y) { return static_cast<int>(picture.at(x, y) & 0xff); };
-  for (const auto& [x, y, wanted] : {std::tuple{103, 105, 0}, {303, 105, 127}, {495, 105, 255},
-                                     {520, 105, 0}, {500, 350, 127}, {200, 460, 0}}) {
+  for (const auto& [x, y, wanted] : {std::tuple{103, 105, 0},
+                                     {303, 105, 127},
+                                     {495, 105, 255},
+                                     {520, 105, 0},
+                                     {500, 350, 127},
+                                     {200, 460, 0}}) {
     EXPECT_NEAR(blue(x, y), wanted, 3) << x << "," << y;
   }
   for (int x = 10; x < 390; ++x) {

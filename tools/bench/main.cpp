@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   std::iota(days.begin(), days.end(), 1);
   double seconds = 15;
   line.add_option("days", days, "The days to play (all)")->check(CLI::Range(1, game::kLevelCount));
-  line.add_option("--seconds", seconds, "How long the real loop is watched, in play and paused (15)")
+  line.add_option("--seconds", seconds,
+                  "How long the real loop is watched, in play and paused (15)")
       ->check(CLI::PositiveNumber);
   // It plays, and must never do so on the user's own records.
   line.get_option("--data-dir")->required();

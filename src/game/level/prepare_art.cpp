@@ -79,7 +79,8 @@ void prepare_art(Game& game) {
   }
   for (const Spawn& spawn : kSpawns) {
     if (!spawn.comes_from.empty() && !level_holds(game, spawn.comes_from)) continue;
-    plan.add(*game.runtime.library.clip_class(spawn.clip_class), largest_scale({spawn.draw_size, spawn.draw_size}));
+    plan.add(*game.runtime.library.clip_class(spawn.clip_class),
+             largest_scale({spawn.draw_size, spawn.draw_size}));
   }
   plan.add(*game.hud.well_done->clip_class(), {1, 1});
   game.runtime.painter->prepare(plan);

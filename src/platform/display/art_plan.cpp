@@ -51,8 +51,7 @@ void ArtPlan::add(const Graphic& graphic, Vec2 scale) {
   const void* thing = nullptr;
   if (const auto* art = std::get_if<const Art*>(&graphic)) thing = *art;
   if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) thing = text->get();
-  const double larger = std::max(scale.x, scale.y);
-  if (thing && larger > 0 && is_new(thing, {larger, larger})) items_.push_back({graphic, larger});
+  if (thing && scale != Vec2{} && is_new(thing, scale)) items_.push_back({graphic, scale});
 }
 
 bool ArtPlan::is_new(const void* thing, Vec2 scale) {

@@ -17,7 +17,7 @@ class ArtPlan {
  public:
   struct Item {
     Graphic graphic;
-    double scale;
+    Vec2 scale;
   };
 
   /// What an object shows now, and what its running timelines will bring.

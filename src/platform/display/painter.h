@@ -12,8 +12,8 @@ class Painter {
  public:
   virtual ~Painter() = default;
 
-  /// Readies what the plan lists over the next few frames, and keeps it until the next plan, so that
-  /// none of it is rasterised mid-play.
+  /// Readies what the plan lists over the next few frames, and keeps it until the next plan, so
+  /// that none of it is rasterised mid-play.
   virtual void prepare(const ArtPlan& plan) = 0;
 
   /// The stage as a window of this size would show it, on black.

@@ -24,11 +24,13 @@ Cells Cells::block(double side, Vec2 first, Vec2 end) {
 }
 
 Cells Cells::meeting(double side, const Rect& box) {
-  return block(side, floor(Vec2{box.x, box.y} / side), ceil(Vec2{box.right(), box.bottom()} / side));
+  return block(side, floor(Vec2{box.x, box.y} / side),
+               ceil(Vec2{box.right(), box.bottom()} / side));
 }
 
 Cells Cells::within(double side, const Rect& box) {
-  return block(side, ceil(Vec2{box.x, box.y} / side), floor(Vec2{box.right(), box.bottom()} / side));
+  return block(side, ceil(Vec2{box.x, box.y} / side),
+               floor(Vec2{box.right(), box.bottom()} / side));
 }
 
 // A cell that no edge passes through is inside when an odd number of edges lie to its left.

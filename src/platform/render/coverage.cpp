@@ -65,7 +65,9 @@ std::vector<std::uint32_t> Coverage::silhouette() const {
   for (int block = 0; block < std::ssize(blocks_); ++block) {
     const Cover cover = blocks_[block];
     for_each_pixel(block, [&](int pixel) {
-      const std::uint32_t alpha = cover == Cover::kPart ? *next++ : cover == Cover::kWhole ? 0xff : 0;
+      const std::uint32_t alpha = cover == Cover::kPart    ? *next++
+                                  : cover == Cover::kWhole ? 0xff
+                                                           : 0;
       pixels[pixel] = alpha << 24 | 0xffffff;
     });
   }

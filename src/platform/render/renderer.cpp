@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <string>
 #include <utility>
@@ -21,6 +23,12 @@ double supersampling_of(Quality quality, Vec2 size) {
   return std::max(1.0, std::min(wanted, kLargestTarget / std::max(size.x, size.y)));
 }
 
+// Art that is blown up far more along one axis than the other would take many times the pixels that
+// it covers.
+double raster_scale(Vec2 shown) {
+  return std::min(std::max(shown.x, shown.y), 2 * std::max(1.0, std::sqrt(shown.x * shown.y)));
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -30,6 +38,8 @@ void Renderer::prepare(const ArtPlan& plan) {
   plan_ = plan.items();
   start_on_plan();
   textures_.evict(0);
+  // The allocator would sit on the holes that the last scene's textures leave.
+  malloc_trim(0);
   // An unseen tinted speck has the driver compile the shader for tints now, not at the first hit.
   Texture(renderer_, {Picture::filled(3, 3), {0, 0, 3, 3}}).draw({}, {}, 1, {.add = {1, 1, 1, 1}});
 }
@@ -37,7 +47,8 @@ void Renderer::prepare(const ArtPlan& plan) {
 void Renderer::start_on_plan() {
   plan_done_.reset();
   textures_.release_all();
-  for (const auto& [graphic, scale] : plan_) textures_.hold(graphic, scale * pixel_scale_);
+  for (const auto& [graphic, scale] : plan_)
+    textures_.hold(graphic, raster_scale(scale * pixel_scale_));
 }
 
 void Renderer::work_on_plan() {
@@ -49,7 +60,7 @@ void Renderer::work_on_plan() {
   const auto deadline = std::chrono::steady_clock::now() + kPreparingPerFrame;
   while (*plan_done_ < plan_.size() && std::chrono::steady_clock::now() < deadline) {
     const auto& [graphic, scale] = plan_[(*plan_done_)++];
-    textures_.make(graphic, scale * pixel_scale_);
+    textures_.make(graphic, raster_scale(scale * pixel_scale_));
   }
 }
 
@@ -109,7 +120,8 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
   if (const float amount = 1 - stage.colour().keep; amount > 0) {
     const Colour& add = stage.colour().add;
     const Colour veil{add.r / amount, add.g / amount, add.b / amount, amount};
-    stack(std::make_shared<const Polygon>(Polygon::box(context.view, veil)), {.view = context.view});
+    stack(std::make_shared<const Polygon>(Polygon::box(context.view, veil)),
+          {.view = context.view});
   }
   layers_.draw(size * supersampling);
   textures_.end_frame(to_int(kTextureBudgetBytes * std::max(1.0, pixel_scale_ * pixel_scale_)));
@@ -134,7 +146,9 @@ void Renderer::stack(const Graphic& graphic, const Context& context) {
   if (const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) {
     layers_.add({*polygon, matrix, alpha, effect, view});
   } else {
-    layers_.add({&textures_.get(graphic, matrix.largest_scale(), exact), matrix, alpha, effect, view});
+    const double scale =
+        raster_scale({Vec2{matrix.a, matrix.b}.length(), Vec2{matrix.c, matrix.d}.length()});
+    layers_.add({&textures_.get(graphic, scale, exact), matrix, alpha, effect, view});
   }
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 namespace {
 
 std::array<Vec2, 4> corners_of(const Rect& box) {
-  return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
+  return {
+      {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
 }
 
 SDL_BlendMode premultiplied_blending() {

@@ -104,7 +104,8 @@ void TextureCache::end_frame(std::size_t budget_bytes) {
 }
 
 void TextureCache::evict(std::size_t budget_bytes) {
-  std::erase_if(entries_, [](const auto& item) { return item.second.owner && item.second.owner->expired(); });
+  std::erase_if(entries_,
+                [](const auto& item) { return item.second.owner && item.second.owner->expired(); });
   std::vector<Version*> spare;
   std::size_t bytes = 0;
   for (auto& [key, entry] : entries_) {
