@@ -9,9 +9,15 @@ using platform::Vec2;
 constexpr int kFinger = -1;
 constexpr Vec2 kStick{90, 390};
 constexpr double kReach = 45;
-// The middle of the right stick's area, and the strip of buttons above it.
-constexpr double kRightStickX = 625;
+
+constexpr int kMouse = platform::WindowEvent::kMouse;
+constexpr Vec2 kRightStick{716, 370};
+// The right stick's area, below the strip of buttons.
+constexpr double kRightSideX = 450;
 constexpr double kButtonsBottom = 64;
+// A pointer at the height of the head aims level; on someone in the street, low enough to bite.
+constexpr double kHeadY = 230;
+constexpr double kLeanPerPixel = 0.4;
 
 }  // namespace
 
@@ -31,15 +37,21 @@ void KeyboardFinger::release(Key key) {
   follow_keys();
 }
 
-Vec2 KeyboardFinger::mouse_press(Vec2 point) {
-  mouse_shift_.reset();
-  if (steering_ && armed_() && point.y > kButtonsBottom) mouse_shift_ = kRightStickX - point.x;
-  return mouse_move(point);
+void KeyboardFinger::mouse_down(Vec2 point) {
+  aiming_ = armed_() && point.y > kButtonsBottom && (steering_ || point.x > kRightSideX);
+  input_.finger_down(kMouse, aiming_ ? kRightStick : point);
+  if (aiming_) mouse_move(point);
 }
 
-Vec2 KeyboardFinger::mouse_move(Vec2 point) const {
-  if (!mouse_shift_) return point;
-  return {std::clamp(point.x + *mouse_shift_, kRightStickX - 150, kRightStickX + 150), point.y};
+void KeyboardFinger::mouse_move(Vec2 point) { input_.finger_move(kMouse, mouse_finger(point)); }
+
+void KeyboardFinger::mouse_up(Vec2 point) {
+  input_.finger_up(kMouse, mouse_finger(point));
+  aiming_ = false;
+}
+
+Vec2 KeyboardFinger::mouse_finger(Vec2 pointer) const {
+  return aiming_ ? kRightStick + Vec2{0, (pointer.y - kHeadY) * kLeanPerPixel} : pointer;
 }
 
 Vec2 KeyboardFinger::direction() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/render/window.h"
@@ -21,12 +20,15 @@ class KeyboardFinger {
   void press(platform::Key key);
   void release(platform::Key key);
 
-  /// Where a mouse press at `point`, and the moves that follow it, touch the stage. For a player
-  /// who steers with the keys that is always the right stick, wherever the pointer is.
-  platform::Vec2 mouse_press(platform::Vec2 point);
-  platform::Vec2 mouse_move(platform::Vec2 point) const;
+  /// The mouse is the other finger. On the right stick it lands already leaning toward the
+  /// pointer's height, so that a plain click on someone bites them. For a player who steers with
+  /// the keys it is always on that stick, wherever the pointer is.
+  void mouse_down(platform::Vec2 point);
+  void mouse_move(platform::Vec2 point);
+  void mouse_up(platform::Vec2 point);
 
  private:
+  platform::Vec2 mouse_finger(platform::Vec2 pointer) const;
   platform::Vec2 direction() const;
   void follow_keys();
 
@@ -37,8 +39,8 @@ class KeyboardFinger {
   bool down_ = false;
   /// The keys have been used since the sticks were armed.
   bool steering_ = false;
-  /// How far to the right the present mouse gesture is moved, if it is.
-  std::optional<double> mouse_shift_;
+  /// The present mouse gesture works the right stick.
+  bool aiming_ = false;
 };
 
 }  // namespace app

@@ -21,23 +21,22 @@ void press(App& app, Key key, bool down) {
   }
 }
 
-platform::Vec2 point_on_stage(App& app, const WindowEvent& event) {
-  using enum WindowEvent::Kind;
-  const platform::Stage& stage = *app.runtime().stage;
-  const platform::Vec2 point = stage.to_window(stage.window_size()).inverse().apply(event.point);
-  if (event.finger != WindowEvent::kMouse || event.kind == kHover) return point;
-  return event.kind == kFingerDown ? app.keyboard().mouse_press(point)
-                                   : app.keyboard().mouse_move(point);
-}
-
 void deliver(App& app, const WindowEvent& event) {
   using enum WindowEvent::Kind;
   platform::Runtime& runtime = app.runtime();
-  const platform::Vec2 point = point_on_stage(app, event);
+  const platform::Stage& stage = *runtime.stage;
+  const platform::Vec2 point = stage.to_window(stage.window_size()).inverse().apply(event.point);
+  const bool mouse = event.finger == WindowEvent::kMouse;
   switch (event.kind) {
-    case kFingerDown: runtime.input.finger_down(event.finger, point); break;
-    case kFingerMove: runtime.input.finger_move(event.finger, point); break;
-    case kFingerUp: runtime.input.finger_up(event.finger, point); break;
+    case kFingerDown:
+      mouse ? app.keyboard().mouse_down(point) : runtime.input.finger_down(event.finger, point);
+      break;
+    case kFingerMove:
+      mouse ? app.keyboard().mouse_move(point) : runtime.input.finger_move(event.finger, point);
+      break;
+    case kFingerUp:
+      mouse ? app.keyboard().mouse_up(point) : runtime.input.finger_up(event.finger, point);
+      break;
     case kHover: runtime.input.hover(point); break;
     case kKeyDown:
     case kKeyUp: press(app, event.key, event.kind == kKeyDown); break;

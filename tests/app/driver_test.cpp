@@ -60,13 +60,32 @@ TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
   EXPECT_GT(game().dinosaur.cart->position().x, start_x + 3)
       << "a key held through the curtain counts";
 
-  runtime().input.finger_down(0, keys.mouse_press({100, 300}));
+  keys.mouse_down({100, 300});
   EXPECT_TRUE(game().controls.myska_dole && game().controls.press_right);
   keys.press(Key::kUp);
   keys.release(Key::kUp);
   EXPECT_EQ(game().dinosaur.tgorm->label(), "start_jump");
   keys.release(Key::kRight);
   EXPECT_FALSE(game().controls.press_right);
+}
+
+TEST_F(WholeApp, APlainClickOnSomeoneBitesThemAndAnotherSwallows) {
+  driver.start_level(1);
+  app::KeyboardFinger& keys = driver.app().keyboard();
+  const auto click = [&] {
+    const platform::Vec2 someone{330, 356};
+    keys.mouse_down(someone);
+    ask("frames 2");
+    keys.mouse_up(someone);
+    return ask("frames 8");
+  };
+  keys.press(Key::kRight);
+  // The day's first person stands at 46 m.
+  for (int frame = 0; frame < 200 && game().dinosaur.cart->position().x < 38; ++frame) {
+    ask("frames 1");
+  }
+  EXPECT_EQ(click()["pocet_eaten"], 0);
+  EXPECT_EQ(click()["pocet_eaten"], 1);
 }
 
 }  // namespace

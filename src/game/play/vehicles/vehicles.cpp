@@ -20,6 +20,7 @@ void step_vehicle(Game& game, Body& body) {
   if (clip.meno == "kamion") drive_truck(game, body);
   if (clip.policecar) drive_police_car(game, body);
   if (clip.meno == "auto" || clip.kamion) roll_wheels(body);
+  if (clip.meno == "auto" || clip.meno == "vrak" || clip.kamion) show_shadow(body);
   if (clip.vrak_kamionu) blast_wreck(game, body);
   if (clip.buch != Buch::nebuch) voice_impact(game, body);
   if (clip.pneumatika && !body.has_joints()) remove_loose_wheel(game, body);

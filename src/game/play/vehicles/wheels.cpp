@@ -22,4 +22,10 @@ void roll_wheels(Body& body) {
   }
 }
 
+void show_shadow(Body& body) {
+  Clip* shadow = record(body).find("shadow");
+  if (!shadow) return;
+  shadow->set_visible(std::abs(body.velocity().y) < 1 && std::cos(body.angle()) > 0.95);
+}
+
 }  // namespace game
