@@ -23,8 +23,11 @@ constexpr double kLeanPerPixel = 0.4;
 
 KeyboardFinger::KeyboardFinger(platform::Runtime& runtime, std::function<bool()> armed)
     : input_(runtime.input), armed_(std::move(armed)) {
-  // A real thumb trembles, and the stick relies on it: a jump is only tried when the finger moves.
-  runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] { follow_keys(); });
+  // A real thumb trembles, and the sticks rely on it: they jump and aim only when a finger moves.
+  runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] {
+    follow_keys();
+    if (aiming_) mouse_move(pointer_);
+  });
 }
 
 void KeyboardFinger::press(Key key) {
@@ -43,9 +46,13 @@ void KeyboardFinger::mouse_down(Vec2 point) {
   if (aiming_) mouse_move(point);
 }
 
-void KeyboardFinger::mouse_move(Vec2 point) { input_.finger_move(kMouse, mouse_finger(point)); }
+void KeyboardFinger::mouse_move(Vec2 point) {
+  pointer_ = point;
+  input_.finger_move(kMouse, mouse_finger(point));
+}
 
 void KeyboardFinger::mouse_up(Vec2 point) {
+  if (aiming_) mouse_move(point);
   input_.finger_up(kMouse, mouse_finger(point));
   aiming_ = false;
 }

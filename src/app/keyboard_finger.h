@@ -41,6 +41,7 @@ class KeyboardFinger {
   bool steering_ = false;
   /// The present mouse gesture works the right stick.
   bool aiming_ = false;
+  platform::Vec2 pointer_;
 };
 
 }  // namespace app

@@ -81,9 +81,10 @@ TEST_F(WholeApp, APlainClickOnSomeoneBitesThemAndAnotherSwallows) {
   };
   keys.press(Key::kRight);
   // The day's first person stands at 46 m.
-  for (int frame = 0; frame < 200 && game().dinosaur.cart->position().x < 38; ++frame) {
+  for (int frame = 0; frame < 200 && game().dinosaur.cart->position().x < 32.5; ++frame) {
     ask("frames 1");
   }
+  click();  // Too early; the next must not suffer from it.
   EXPECT_EQ(click()["pocet_eaten"], 0);
   EXPECT_EQ(click()["pocet_eaten"], 1);
 }

@@ -137,6 +137,8 @@ void vykonaj_drop2(Game& game) {
     const Snd growl = game.runtime.random.one_of({Snd::gorm03_snd, Snd::gorm02_snd});
     game.audio.auto_crash1_ch = game.audio.effect(growl, 500);
   }
+  // The head may still be rising from the last bite, which would lift this one over its prey.
+  game.runtime.tweens.kill_owned_by(&game.controls.mouseY2);
   game.runtime.tweens.to(game.controls.mouseY2, global_y(jaw) + 30, 0.5,
                          {.delay = 0.2, .ease = platform::Ease::kLinear});
   send_home(game, joy2(game));
