@@ -16,6 +16,8 @@ using platform::Key;
 
 class WholeApp : public testing::Test {
  protected:
+  // The language chooses servers and advert networks.
+  static void SetUpTestSuite() { setenv("LC_ALL", "C", 1); }
   ~WholeApp() override { EXPECT_EQ(log.script_errors(), 0); }
 
   json ask(const std::string& command) { return json::parse(driver.answer(command)); }
@@ -49,6 +51,24 @@ TEST_F(WholeApp, ServersThatHangOrSendRubbishDoNotDelayTheMenu) {
   EXPECT_EQ(driver.app().game_root()->frame(), game::kMenuFrame);
   driver.start_level(1);
   EXPECT_EQ(ask("frames 30")["casovac"], 30);
+}
+
+TEST_F(WholeApp, TheSecondContinueBringsAnInterstitialThatHoldsTheNextDay) {
+  test_support::LoopbackServer server;
+  server.reply("/ad/get-app-ad.php", R"({"result": [{"adtype": "ADMOB",
+      "bannerKey": "k", "interstitialKey": "i", "interstitialPercent": 100}]})");
+  runtime().settings.set("ad_server", server.host());
+  driver.start_level(1);
+  test_support::finish_requests(*runtime().http);
+  for (const bool advert : {false, true}) {
+    ASSERT_EQ(ask("autoplay 7200")["well_done_vybehlo"], true);
+    ask("frames 100");
+    const platform::Vec2 next = game().hud.well_done->get("well_done_nevid").global_bounds().centre();
+    runtime().input.finger_down(9, next);
+    runtime().input.finger_up(9, next);
+    EXPECT_EQ(ask("frames 48")["casovac"] < 48, advert);
+    EXPECT_EQ(runtime().stage->find("advert_interstitial") != nullptr, advert);
+  }
 }
 
 TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/runtime.h"
-#include "shell/utils/sound_spec.h"
+#include "shell/utils/playable.h"
 
 namespace shell {
 
