@@ -63,7 +63,8 @@ TEST_F(WholeApp, TheSecondContinueBringsAnInterstitialThatHoldsTheNextDay) {
   for (const bool advert : {false, true}) {
     ASSERT_EQ(ask("autoplay 7200")["well_done_vybehlo"], true);
     ask("frames 100");
-    const platform::Vec2 next = game().hud.well_done->get("well_done_nevid").global_bounds().centre();
+    const platform::Vec2 next =
+        game().hud.well_done->get("well_done_nevid").global_bounds().centre();
     runtime().input.finger_down(9, next);
     runtime().input.finger_up(9, next);
     EXPECT_EQ(ask("frames 48")["casovac"] < 48, advert);
