@@ -5,6 +5,8 @@ namespace {
 
 using Kind = WindowEvent::Kind;
 
+constexpr double kTremblePixels = 4;
+
 // By place on the keyboard, so that WASD is a cross in every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
     {SDL_SCANCODE_ESCAPE, Key::kBack}, {SDL_SCANCODE_AC_BACK, Key::kBack},
@@ -41,6 +43,23 @@ std::optional<WindowEvent> read_window(const SDL_WindowEvent& window) {
 }  // namespace
 
 std::optional<WindowEvent> EventReader::read(const SDL_Event& event, Vec2 window_size) {
+  std::optional<WindowEvent> read = translate(event, window_size);
+  if (read) steady(*read);
+  return read;
+}
+
+// A hand trembles as it clicks, and the level list would take a single pixel for a swipe.
+void EventReader::steady(WindowEvent& event) {
+  if (event.kind == Kind::kFingerDown) resting_[event.finger] = event.point;
+  const auto rest = resting_.find(event.finger);
+  if (rest == resting_.end() || (event.kind != Kind::kFingerMove && event.kind != Kind::kFingerUp))
+    return;
+  const bool trembles = (event.point - rest->second).length() <= kTremblePixels;
+  if (trembles) event.point = rest->second;
+  if (!trembles || event.kind == Kind::kFingerUp) resting_.erase(rest);
+}
+
+std::optional<WindowEvent> EventReader::translate(const SDL_Event& event, Vec2 window_size) {
   switch (event.type) {
     case SDL_QUIT: return WindowEvent{Kind::kClose};
     case SDL_WINDOWEVENT: return read_window(event.window);
