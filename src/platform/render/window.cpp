@@ -28,6 +28,8 @@ class Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // They draw the same picture, and compiling them all costs memory and time at launch.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") &&
         !SDL_getenv("WAYLAND_DISPLAY")) {
       throw Error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
