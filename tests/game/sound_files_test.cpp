@@ -4,13 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/model/sounds.h"
-#include "platform/audio/sample.h"
+#include "platform/audio/vorbis_stream.h"
 
 namespace {
-
-using platform::Sample;
 
 struct Start {
   const char* name;
@@ -33,12 +32,15 @@ constexpr double kAudibleDb = -35;
 double decibels(double amplitude) { return 20 * std::log10(amplitude / 32768); }
 
 /// A file of assets/sounds, decoded as the mixer does it.
-class Recording : public Sample {
+class Recording : public platform::VorbisStream {
  public:
   explicit Recording(const std::string& name)
-      : Sample(name, std::filesystem::path("assets/sounds") / (name + ".ogg")) {
-    decode();
+      : VorbisStream(std::filesystem::path("assets/sounds") / (name + ".ogg")),
+        pcm_(frames() * channels()) {
+    read(pcm_);
   }
+
+  std::span<const std::int16_t> pcm() const { return pcm_; }
 
   /// The index in `pcm` of the frame at that time.
   std::size_t index(int ms) const { return std::size_t{1} * ms * rate() / 1000 * channels(); }
@@ -59,14 +61,16 @@ class Recording : public Sample {
     }
     return steepest;
   }
+
+ private:
+  std::vector<std::int16_t> pcm_;
 };
 
 TEST(SoundFiles, EverySoundIsAudibleAtOnceAndLeavesHeadroom) {
   for (const game::SoundEntry& entry : game::sound_table()) {
     const std::string name(entry.file);
     SCOPED_TRACE(name);
-    Recording sound(name);
-    ASSERT_EQ(sound.take_error(), "");
+    const Recording sound(name);
     EXPECT_GT(sound.level_from(0), kAudibleDb);
     const auto [lowest, highest] = std::ranges::minmax(sound.pcm());
     EXPECT_LT(decibels(std::max<int>(-lowest, highest)), -1);

@@ -39,7 +39,7 @@ class BackgroundDecoder {
   std::condition_variable_any added_;
   std::vector<std::shared_ptr<Sample>> waiting_;
   std::jthread thread_{[this](const std::stop_token& stop) {
-    while (const auto sample = next(stop)) sample->decode();
+    while (const auto sample = next(stop)) sample->prepare();
   }};
 };
 

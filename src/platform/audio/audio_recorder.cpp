@@ -39,7 +39,7 @@ class AudioRecorder : public AudioOutput {
   }
 
   VoiceBank& voices() override { return voices_; }
-  void prepare(std::shared_ptr<Sample> sample) override { sample->decode(); }
+  void prepare(std::shared_ptr<Sample> sample) override { sample->prepare(); }
   bool real_time() const override { return false; }
 
   void advance_to(double now_ms) override {

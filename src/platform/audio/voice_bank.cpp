@@ -20,9 +20,10 @@ void VoiceBank::start(int id, std::shared_ptr<const Sample> sample, double start
   const double frame = std::floor(start_ms * sample->rate() / 1000);
   if (frame >= static_cast<double>(sample->frames())) return;
   const auto gain = static_cast<float>(volume);
+  SampleReader reader(std::move(sample));
   const std::lock_guard lock(mutex_);
   // A start in mid-wave fades in; a start at the beginning keeps its attack.
-  voices_.push_back({id, std::move(sample), frame, frame, plays, frame > 0 ? 0 : gain, gain});
+  voices_.push_back({id, std::move(reader), frame, frame, plays, frame > 0 ? 0 : gain, gain});
 }
 
 void VoiceBank::set_volume(int id, double volume) {
@@ -48,20 +49,20 @@ void VoiceBank::render(std::span<std::int16_t> out) {
 }
 
 void VoiceBank::Voice::add_to(std::span<float> mix) {
-  const auto pcm = sample->pcm();
-  const int channels = sample->channels();
-  const auto end = static_cast<double>(sample->frames());
-  const double stride = static_cast<double>(sample->rate()) / kRate;
+  const Sample& sample = reader.sample();
+  const int channels = sample.channels();
+  const auto end = static_cast<double>(sample.frames());
+  const double stride = static_cast<double>(sample.rate()) / kRate;
 
   for (std::size_t i = 0; i < mix.size() && !ended(); i += kChannels) {
     gain = std::clamp(target_gain, gain - kGainStep, gain + kGainStep);
-    if (!pcm.empty()) {
-      const auto here = static_cast<std::int64_t>(frame);
-      const auto next = std::min(here + 1, sample->frames() - 1);
+    const auto here = static_cast<std::int64_t>(frame);
+    if (const auto pcm = reader.from(here); !pcm.empty()) {
+      const int next = std::ssize(pcm) > channels ? channels : 0;
       const auto blend = static_cast<float>(frame - static_cast<double>(here));
       for (int side = 0; side < kChannels; ++side) {
-        const float from = pcm[here * channels + side % channels];
-        const float to = pcm[next * channels + side % channels];
+        const float from = pcm[side % channels];
+        const float to = pcm[next + side % channels];
         mix[i + side] += gain * (from + (to - from) * blend);
       }
     }

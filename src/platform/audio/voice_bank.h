@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio/sample.h"
+#include "platform/audio/sample_reader.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ class VoiceBank {
  private:
   struct Voice {
     int id;
-    std::shared_ptr<const Sample> sample;
+    SampleReader reader;
     double start_frame;
     double frame;
     int plays_left;

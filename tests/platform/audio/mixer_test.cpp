@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/audio/vorbis_stream.h"
 #include "platform/storage/files.h"
 #include "support/temp_dir.h"
 
@@ -114,6 +115,30 @@ TEST_F(Recording, RepeatsSkipWhatLiesBeforeTheOffsetAndKeepThePitch) {
   int cycles = 0;
   for (std::size_t i = 1; i < wave.size(); ++i) cycles += wave[i - 1] < 0 && wave[i] >= 0;
   EXPECT_NEAR(cycles, 440 * 0.3, 1);
+}
+
+TEST_F(Recording, AStreamedTuneComesOutSampleForSampleAcrossItsRepeat) {
+  const std::filesystem::path file = "assets/sounds/melodia1.ogg";
+  VorbisStream whole(file);
+  std::vector<std::int16_t> pcm(whole.frames() * 2);
+  whole.read(pcm);
+  const int start_ms = static_cast<int>(whole.frames() / 44100 - 1) * 1000;
+  const std::int64_t start = start_ms / 10 * 441;
+
+  mixer.decode("tune", read_file(file)).play(start_ms, 9);
+  const std::vector<double> wave = heard(0, 4500);
+  // From the end of the fade-in.
+  for (std::int64_t i = 300; i < std::ssize(wave); ++i) {
+    ASSERT_EQ(wave[i] * 32768, pcm[(start + i % (whole.frames() - start)) * 2]) << i;
+  }
+}
+
+TEST_F(Recording, AStreamedTuneThatIsDamagedIsLoggedAndFallsSilent) {
+  std::string bytes = read_file("assets/sounds/melodia1.ogg");
+  bytes.replace(30'000, 20'000, 20'000, 'x');
+  mixer.decode("tune", bytes).play();
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("damaged data")));
+  EXPECT_EQ(peak(4000, 5000), 0);
 }
 
 TEST_F(Recording, VolumesMultiplyAndAStopSilences) {
