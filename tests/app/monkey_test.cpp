@@ -98,6 +98,7 @@ class Monkey : public testing::Test {
     ASSERT_EQ(log_.script_errors(), 0) << last_line_;
     const game::Game& game = root().game();
     const std::vector<std::string> loops = runtime().mixer.loops();
+    ASSERT_LE(std::ranges::count(loops, "melodia2"), 1);
     if (root().scene() == game::kMenuScene) {
       ASSERT_THAT(loops, testing::Each(testing::StartsWith("melodia")));
       ASSERT_EQ(runtime().mixer.volume(), 1);

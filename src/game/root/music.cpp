@@ -37,6 +37,7 @@ void prepni_melodia2(FrontEnd& front, bool on) {
   Audio& audio = front.game.audio;
   audio.transform1 = stored_volume(front, store_key::kHudba);
   if (on) {
+    audio.melodia2_ch.stop();
     audio.melodia2_ch = audio.music(Snd::melodia2_snd, front.pozicia_melodia2);
   } else if (audio.melodia2_ch) {
     const double position = audio.melodia2_ch.position();
