@@ -28,8 +28,6 @@ class Video {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // They draw the same picture, and compiling them all costs memory and time at launch.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     // Mesa's software OpenGL takes a thread a core. Two cost less, and a frame waits for fewer.
     if (!headless) SDL_setenv("LP_NUM_THREADS", "2", 0);
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") &&
