@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/keyboard_finger.h"
+#include "desktop/keys_and_mouse.h"
 #include "game/root/game_root.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
@@ -20,7 +20,7 @@ class App {
   /// Null until the game has been started.
   game::GameRoot* game_root() { return root_; }
   shell::Shell& shell() { return shell_; }
-  KeyboardFinger& keyboard() { return keyboard_; }
+  desktop::KeysAndMouse& keyboard() { return keyboard_; }
 
  private:
   platform::ClipPtr create_game(std::function<void()> show_ad);
@@ -29,7 +29,7 @@ class App {
   platform::Runtime runtime_;
   /// The shell keeps it on the stage for the life of the app.
   game::GameRoot* root_ = nullptr;
-  KeyboardFinger keyboard_;
+  desktop::KeysAndMouse keyboard_;
   shell::Shell shell_;
 };
 

@@ -5,21 +5,7 @@
 namespace app {
 namespace {
 
-using platform::Key;
 using platform::WindowEvent;
-
-void press(App& app, Key key, bool down) {
-  platform::Input& input = app.runtime().input;
-  if (key == Key::kBack && down) {
-    input.key_down(platform::kBackKey);
-  } else if (key == Key::kBack) {
-    input.key_up(platform::kBackKey);
-  } else if (down) {
-    app.keyboard().press(key);
-  } else {
-    app.keyboard().release(key);
-  }
-}
 
 void deliver(App& app, const WindowEvent& event) {
   using enum WindowEvent::Kind;
@@ -39,7 +25,7 @@ void deliver(App& app, const WindowEvent& event) {
       break;
     case kHover: runtime.input.hover(point); break;
     case kKeyDown:
-    case kKeyUp: press(app, event.key, event.kind == kKeyDown); break;
+    case kKeyUp: app.keyboard().key(event.key, event.kind == kKeyDown); break;
     case kFocusIn:
     case kFocusOut: runtime.input.set_active(event.kind == kFocusIn); break;
     case kRedraw: runtime.stage->invalidate(); break;

@@ -31,13 +31,15 @@ class WholeApp : public testing::Test {
 
 TEST_F(WholeApp, BadCommandsAreErrorsAndChangeNothing) {
   for (const auto command :
-       {"", "dance", "frames", "frames -1", "frames 1 2", "down 1 x 2", "key home", "focus", "shot",
-        "shot /proc/none/x.png", "state now", "\xff"}) {
+       {"", "dance", "frames", "frames -1", "frames 1 2", "down 1 x 2", "key home", "key q down",
+        "key a sideways", "key left down now", "key back up", "mouse left 1 2", "mouse down 1",
+        "focus", "shot", "shot /proc/none/x.png", "state now", "\xff"}) {
     EXPECT_TRUE(ask(command).contains("error")) << command;
   }
   EXPECT_EQ(runtime().clock.now_ms(), 0);
   EXPECT_EQ(ask("clip play1"), nullptr);
   EXPECT_EQ(ask("bodies"), json::array());
+  EXPECT_FALSE(ask("state").contains("neck"));
 }
 
 TEST_F(WholeApp, ServersThatHangOrSendRubbishDoNotDelayTheMenu) {
@@ -74,25 +76,41 @@ TEST_F(WholeApp, TheSecondContinueBringsAnInterstitialThatHoldsTheNextDay) {
 
 TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
   driver.start_level(1);
-  app::KeyboardFinger& keys = driver.app().keyboard();
   const double start_x = game().dinosaur.cart->position().x;
-  keys.press(Key::kRight);
+  ask("key d down");
   ask("frames 40");
   EXPECT_GT(game().dinosaur.cart->position().x, start_x + 3)
       << "a key held through the curtain counts";
 
-  keys.mouse_down({100, 300});
+  ask("mouse down 100 300");
   EXPECT_TRUE(game().controls.myska_dole && game().controls.press_right);
-  keys.press(Key::kUp);
-  keys.release(Key::kUp);
+  ask("key up down");
+  ask("key up up");
   EXPECT_EQ(game().dinosaur.tgorm->label(), "start_jump");
-  keys.release(Key::kRight);
+  ask("key d up");
   EXPECT_FALSE(game().controls.press_right);
+}
+
+TEST_F(WholeApp, StateAndBodiesPlaceTheHeadAndEachClipOnTheStage) {
+  driver.start_level(1);
+  const json state = ask("frames 2");
+  const platform::Vec2 neck{state["neck"][0], state["neck"][1]};
+  const platform::Vec2 mouth{state["mouth"][0], state["mouth"][1]};
+  EXPECT_EQ(neck, platform::Vec2(game().jaw.x1_dino, game().jaw.y1_dino));
+  EXPECT_GT(mouth.x, neck.x) << "the day begins facing right";
+  int players = 0;
+  for (const json& body : ask("bodies")) {
+    if (body["meno"] != "tank_telo") continue;
+    const platform::Rect box{body["box"][0], body["box"][1], body["box"][2], body["box"][3]};
+    EXPECT_TRUE(box.contains(neck)) << "the dinosaur's clip holds its neck";
+    ++players;
+  }
+  EXPECT_EQ(players, 1);
 }
 
 TEST_F(WholeApp, APlainClickOnSomeoneBitesThemAndAnotherSwallows) {
   driver.start_level(1);
-  app::KeyboardFinger& keys = driver.app().keyboard();
+  desktop::KeysAndMouse& keys = driver.app().keyboard();
   const auto click = [&] {
     const platform::Vec2 someone{330, 356};
     keys.mouse_down(someone);

@@ -37,10 +37,35 @@ void touch(platform::Input& input, const std::string& verb, std::istream& words)
   if (verb == "up") input.finger_up(finger, {x, y});
 }
 
-void press_key(platform::Input& input, std::istream& words) {
-  if (std::get<0>(read_rest<std::string>(words)) != "back") throw Error("the only key is \"back\"");
-  input.key_down(platform::kBackKey);
-  input.key_up(platform::kBackKey);
+// `key back` is the device's key; `key NAME down` and `key NAME up` are the desktop's.
+void press_key(app::App& app, std::istream& words) {
+  std::string name, way;
+  words >> name >> way;
+  if (name == "back" && way.empty()) {
+    app.runtime().input.key_down(platform::kBackKey);
+    app.runtime().input.key_up(platform::kBackKey);
+    return;
+  }
+  const auto key = desktop::key_named(name);
+  if (!key) throw Error("no key \"" + name + '"');
+  if (way != "down" && way != "up") throw Error(R"(a key goes "down" or "up")");
+  read_rest(words);
+  app.keyboard().key(*key, way == "down");
+}
+
+void use_mouse(desktop::KeysAndMouse& keys, std::istream& words) {
+  std::string way;
+  words >> way;
+  const auto [x, y] = read_rest<double, double>(words);
+  if (way == "down") {
+    keys.mouse_down({x, y});
+  } else if (way == "move") {
+    keys.mouse_move({x, y});
+  } else if (way == "up") {
+    keys.mouse_up({x, y});
+  } else {
+    throw Error(R"(the mouse goes "down", "move" or "up")");
+  }
 }
 
 void change_focus(platform::Input& input, std::istream& words) {
@@ -100,7 +125,9 @@ nlohmann::json Driver::run(std::istream& words) {
                                                                           : "";
   }
   // Whoever else steers must find the sticks free.
-  if (player_ && (verb == "frames" || verb == "down")) player_->lift_thumbs();
+  if (player_ && (verb == "frames" || verb == "down" || verb == "mouse" || verb == "key")) {
+    player_->lift_thumbs();
+  }
   act(verb, words);
   return report_state(app_);
 }
@@ -114,7 +141,9 @@ void Driver::act(const std::string& verb, std::istream& words) {
   } else if (verb == "autoplay" || verb == "collect") {
     autoplay(read_count(words), verb == "collect");
   } else if (verb == "key") {
-    press_key(runtime.input, words);
+    press_key(app_, words);
+  } else if (verb == "mouse") {
+    use_mouse(app_.keyboard(), words);
   } else if (verb == "focus") {
     change_focus(runtime.input, words);
   } else if (verb == "shot") {

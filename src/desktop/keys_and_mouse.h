@@ -1,26 +1,33 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/window.h"
 #include "platform/runtime.h"
 
-namespace app {
+namespace desktop {
+
+/// The key that a name such as "a", "left" or "escape" stands for.
+std::optional<platform::Key> key_named(std::string_view name);
 
 /// A desktop has one pointer and the game needs two thumbs: the direction keys act as a finger on
-/// the left stick. The game sees only touches.
-class KeyboardFinger {
+/// the left stick, the mouse as one on the right. The game sees only touches. The window and the
+/// driver both play through this, so what the driver shows is what a player gets.
+class KeysAndMouse {
  public:
   /// `armed` tells whether there is a stick to touch.
-  KeyboardFinger(platform::Runtime& runtime, std::function<bool()> armed);
-  KeyboardFinger(const KeyboardFinger&) = delete;
-  KeyboardFinger& operator=(const KeyboardFinger&) = delete;
+  KeysAndMouse(platform::Runtime& runtime, std::function<bool()> armed);
+  KeysAndMouse(const KeysAndMouse&) = delete;
+  KeysAndMouse& operator=(const KeysAndMouse&) = delete;
 
-  void press(platform::Key key);
-  void release(platform::Key key);
+  void key(platform::Key key, bool down);
+  void press(platform::Key key) { this->key(key, true); }
+  void release(platform::Key key) { this->key(key, false); }
 
-  /// The mouse is the other finger. On the right stick it lands already leaning toward the
+  /// The left button, in stage pixels. On the right stick it lands already leaning toward the
   /// pointer's height, so that a plain click on someone bites them. For a player who steers with
   /// the keys it is always on that stick, wherever the pointer is.
   void mouse_down(platform::Vec2 point);
@@ -44,4 +51,4 @@ class KeyboardFinger {
   platform::Vec2 pointer_;
 };
 
-}  // namespace app
+}  // namespace desktop
