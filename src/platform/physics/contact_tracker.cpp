@@ -46,8 +46,12 @@ void ContactTracker::call_listener(Call call) {
 }
 
 void ContactTracker::before_step(b2World& world) {
+  entries_.clear();
+  index_.clear();
+  indexed_ = 0;
   if (!listener_) return;
   add_overlaps(world);
+  index_entries();
   add_sleepers(world);
 }
 
@@ -63,9 +67,27 @@ void ContactTracker::add_overlaps(b2World& world) {
         if (!is_all_wall(*other.fixture->GetBody())) return;
         std::swap(own, other);
       }
-      if (const auto contact = find_contact(own, other)) record(*contact, own.edge + other.edge);
+      if (const auto contact = find_contact(own, other)) {
+        entries_.push_back(make_entry(*contact, own.edge + other.edge));
+      }
     });
   }
+}
+
+// A pair found twice keeps its last finding, in the place of its first.
+void ContactTracker::index_entries() {
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) index_.emplace_back(entries_[i].key, i);
+  std::ranges::sort(index_);
+  auto kept = index_.begin();
+  for (const Place& place : index_) {
+    if (kept != index_.begin() && std::prev(kept)->first == place.first) {
+      entries_[std::prev(kept)->second] = entries_[place.second];
+    } else {
+      *kept++ = place;
+    }
+  }
+  index_.erase(kept, index_.end());
+  indexed_ = entries_.size();
 }
 
 // Sleeping bodies keep the verdict of their last waking step.
@@ -80,16 +102,29 @@ void ContactTracker::add_sleepers(b2World& world) {
   }
 }
 
+ContactTracker::Entry ContactTracker::make_entry(const Contact& found, int edge) const {
+  Contact contact = found.a->id() > found.b->id() ? found.flipped() : found;
+  const BodyPair bodies = bodies_of(contact);
+  const auto before = std::ranges::lower_bound(previous_, bodies, {}, &Touched::bodies);
+  contact.began = before == previous_.end() || before->bodies != bodies;
+  contact.passing = !contact.began && before->vetoed;
+  return {{contact.a->id(), contact.b->id(), edge}, contact};
+}
+
+ContactTracker::Entry* ContactTracker::find(const Key& key) {
+  const auto place = std::ranges::lower_bound(index_, key, {}, &Place::first);
+  if (place != index_.end() && place->first == key) return &entries_[place->second];
+  const auto late = std::ranges::find(entries_.begin() + static_cast<std::ptrdiff_t>(indexed_),
+                                      entries_.end(), key, &Entry::key);
+  return late == entries_.end() ? nullptr : &*late;
+}
+
 ContactTracker::Entry& ContactTracker::record(Contact contact, int edge) {
   if (contact.a->id() > contact.b->id()) contact = contact.flipped();
-  Entry& entry = entries_[{contact.a->id(), contact.b->id(), edge}];
-  if (entry.asked) return entry;
-
-  const auto before = previous_.find(bodies_of(contact));
-  contact.began = before == previous_.end();
-  contact.passing = !contact.began && before->second;
-  entry = {contact, contact.body_a().shared_from_this(), contact.body_b().shared_from_this()};
-  return entry;
+  Entry* entry = find({contact.a->id(), contact.b->id(), edge});
+  if (!entry) return entries_.emplace_back(make_entry(contact, edge));
+  if (!entry->asked) *entry = make_entry(contact, edge);
+  return *entry;
 }
 
 // Box2D may come here several times in a step for a fast body; the first verdict holds.
@@ -103,19 +138,55 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   contact->SetEnabled(!entry.vetoed);
 }
 
-void ContactTracker::after_step() {
-  const auto entries = std::exchange(entries_, {});
+void ContactTracker::remember_bodies() {
   previous_.clear();
-  for (const auto& [key, entry] : entries) previous_[bodies_of(entry.contact)] |= entry.vetoed;
+  for (const Entry& entry : telling_) previous_.push_back({bodies_of(entry.contact), entry.vetoed});
+  std::ranges::sort(previous_, {}, &Touched::bodies);
+  auto kept = previous_.begin();
+  for (const Touched& item : previous_) {
+    if (kept != previous_.begin() && std::prev(kept)->bodies == item.bodies) {
+      std::prev(kept)->vetoed |= item.vetoed;
+    } else {
+      *kept++ = item;
+    }
+  }
+  previous_.erase(kept, previous_.end());
+}
 
+void ContactTracker::after_step() {
+  // Told in the order of their keys.
+  for (auto i = static_cast<std::uint32_t>(indexed_); i < entries_.size(); ++i) {
+    index_.emplace_back(entries_[i].key, i);
+  }
+  std::ranges::sort(index_);
+  telling_.clear();
+  for (const Place& place : index_) telling_.push_back(entries_[place.second]);
+  entries_.clear();
+  index_.clear();
+  indexed_ = 0;
+  remember_bodies();
+  tell();
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+}
+
+void ContactTracker::tell() {
+  // Taken out, so that a step that the listener takes gathers anew; handed back for their room.
+  std::vector<Entry> told = std::exchange(telling_, {});
+  std::vector<BodyPtr> held = std::exchange(held_, {});
+  for (const Entry& entry : told) {
+    held.push_back(entry.contact.body_a().shared_from_this());
+    held.push_back(entry.contact.body_b().shared_from_this());
+  }
   call_listener([](auto& listener) { listener.begin_contacts(); });
-  for (const auto& item : entries) {
-    const Entry& entry = item.second;
-    if (!entry.body_a->alive() || !entry.body_b->alive()) continue;
+  for (const Entry& entry : told) {
+    if (!entry.contact.body_a().alive() || !entry.contact.body_b().alive()) continue;
     call_listener([&](auto& listener) { listener.touching(entry.contact); });
   }
   call_listener([](auto& listener) { listener.end_contacts(); });
-  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+  told.clear();
+  held.clear();
+  telling_ = std::move(told);
+  held_ = std::move(held);
 }
 
 }  // namespace platform::engine
