@@ -10,8 +10,9 @@ constexpr int kMirroredLines = 399;
 
 }  // namespace
 
+// Lines end in CR: one inside outside text would start a forged line.
 void LogImpl::log(std::string_view text) {
-  const std::string line = std::string(text) + '\r';
+  const std::string line = platform::printable(text) + '\r';
   if (!streamOpen) open();
   if (!failedToOpen) fs << line << std::flush;
   if (tf) mirror(line);

@@ -70,6 +70,22 @@ TEST_F(StartUp, StatisticsCountTheStartsThatTheServerHasNotAcknowledged) {
   EXPECT_EQ(runtime->storage.open("com.ostra.345.analysis345").get_int("playTimes"), 1);
 }
 
+TEST_F(StartUp, AReplyCannotForgeLogLines) {
+  serve({"statistics_server"});
+  const std::string reply = "0\r\n[GA]:forged \x1b[2J ü";
+  server.reply("/ad/analysis.php", reply);
+  boot();
+  EXPECT_EQ(count_logged("统计发送成功：0\\x0d\\x0a[GA]:forged \\x1b[2J ü"), 1);
+  EXPECT_TRUE(std::ranges::none_of(logged, [](const auto& line) {
+    return line.starts_with("[GA]:forged") || line.find('\x1b') != std::string::npos;
+  }));
+
+  services().context.trace2(reply);
+  const std::string file =
+      platform::read_file(folder.path() / "data/log" / platform::today() / "lumo-log.txt");
+  EXPECT_TRUE(file.ends_with("\r0\\x0d\\x0a[GA]:forged \\x1b[2J ü\r")) << file;
+}
+
 TEST_F(StartUp, TheBackKeyAsksInThePlayersLanguageAndOnlyItsFirstButtonQuits) {
   const std::pair<std::string, std::string> cases[] = {{"de", "Do you really want to quit?"},
                                                        {"zh-CN", "确认要退出游戏么？"}};

@@ -2,9 +2,14 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+/// The text with control characters and broken UTF-8 written as escapes (`\x1b`, `\u009b`), so
+/// that outside text can neither end a log line nor drive a terminal. Tabs and UTF-8 stay.
+std::string printable(std::string_view text);
 
 /// The platform log, and the count of scripts and listeners that ended in an error.
 class Log {
@@ -15,6 +20,7 @@ class Log {
   Log();
   explicit Log(Sink sink);
 
+  /// Escapes the line (`printable`).
   void write(std::string_view line) const;
 
   /// Runs a script or listener. An error is logged and counted, and ends only that call.
