@@ -2,6 +2,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
+#include "shell/display/pictures.h"
 #include "shell_test.h"
 
 namespace shell {
@@ -24,34 +25,85 @@ TEST(PhotoFrames, ComeOutOnceHoweverTheyAreCutAndBadBodiesAreSkipped) {
   }
 }
 
-TEST_F(PhotoSocket, AnswersWithTheAppIdAndAPngAndHangsUpOnAnAbsurdLength) {
-  asio::io_context io;
-  tcp::acceptor tool(io, {asio::ip::address_v4::loopback(), 0});
-  write("ip.txt", "");
-  start();
-  services().server.emplace(*runtime, tool.local_endpoint().port());
-  tool.non_blocking(true);
-  tcp::socket link(io);
-  for (asio::error_code error; !game || !link.is_open(); frames(1)) tool.accept(link, error);
-
-  asio::write(link, asio::buffer(kPhoto));
-  link.non_blocking(true);
-  std::string reply;
-  const auto receive = [&] {
-    frames(1);
-    std::array<char, 4096> chunk{};
+class PhotoTool : public PhotoSocket {
+ protected:
+  /// Starts the shell and waits for it to connect.
+  void connect() {
+    write("ip.txt", "");
+    start();
+    services().server.emplace(*runtime, tool.local_endpoint().port());
+    tool.non_blocking(true);
+    for (asio::error_code error; !game || !link.is_open(); frames(1)) tool.accept(link, error);
+    link.non_blocking(true);
+  }
+  /// False once the app has hung up.
+  bool receive() {
+    std::array<char, 1 << 16> chunk{};
     asio::error_code error;
     reply.append(chunk.data(), link.read_some(asio::buffer(chunk), error));
     return !error || error == asio::error::would_block;
-  };
-  while (!reply.ends_with("IEND\xae\x42\x60\x82")) ASSERT_TRUE(receive());
+  }
+  int photos_taken() const { return count_logged("take a photo"); }
+
+  asio::io_context io;
+  tcp::acceptor tool{io, {asio::ip::address_v4::loopback(), 0}};
+  tcp::socket link{io};
+  std::string reply;
+};
+
+TEST_F(PhotoTool, IsAnsweredWithTheAppIdAndAPngAndHungUpOnAtAnAbsurdLength) {
+  connect();
+  asio::write(link, asio::buffer(kPhoto));
+  while (!reply.ends_with("IEND\xae\x42\x60\x82")) {
+    frames(1);
+    ASSERT_TRUE(receive());
+  }
   const std::string id = utf_string("com.tarnwick.tundrafox");
   const std::string png = reply.substr(6 + id.size());
   EXPECT_EQ(reply, make_frame(2, id + png));
   EXPECT_EQ(platform::Picture::decode(png).height, 480);
 
   asio::write(link, asio::buffer("\0\1\0\x10\0\1"s));
-  while (receive()) continue;
+  while (receive()) frames(1);
+}
+
+TEST_F(PhotoTool, AFloodOfRequestsCostsOnePhotoAPoll) {
+  connect();
+  std::string flood;
+  for (int request = 0; request < 2000; ++request) flood += kPhoto;
+  asio::write(link, asio::buffer(flood));
+  for (int frame = 1; frame <= 10; ++frame) {
+    frames(1);
+    ASSERT_TRUE(receive());
+    EXPECT_LE(photos_taken(), frame + 1);
+  }
+  EXPECT_GE(photos_taken(), 5);
+}
+
+// The tool's window is small and the stage is noise, so that the kernel soon takes no more.
+TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
+  tool.set_option(tcp::socket::receive_buffer_size(4096));
+  connect();
+  platform::Picture noise = platform::Picture::filled(800, 480);
+  std::ranges::generate(noise.pixels, [seed = 1U]() mutable {
+    seed = seed * 1664525 + 1013904223;
+    return seed | 0xff000000;
+  });
+  const platform::ClipPtr shown = make_bitmap(std::move(noise));
+  runtime->stage->add_child(*shown);
+
+  std::string flood;
+  for (int request = 0; request < 2000; ++request) flood += kPhoto;
+  asio::write(link, asio::buffer(flood));
+  for (int frame = 0; frame < 100 && count_logged("hanging up") == 0; ++frame) frames(1);
+  ASSERT_EQ(count_logged("hanging up"), 1);
+  const int taken = photos_taken();
+  EXPECT_LE(taken, 10);
+  frames(10);
+  EXPECT_EQ(photos_taken(), taken);
+  int reads = 0;
+  while (receive() && ++reads < 1000) continue;
+  EXPECT_LT(reads, 1000) << "still connected";
 }
 
 }  // namespace

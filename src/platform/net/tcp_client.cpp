@@ -23,6 +23,7 @@ class TcpClient::Connection {
   }
 
   State state() const { return state_; }
+  std::size_t unsent() const { return unsent_.size(); }
 
   std::string poll() {
     if (state_ == State::connecting) context_.poll();
@@ -86,5 +87,7 @@ std::string TcpClient::poll() { return connection_->poll(); }
 TcpClient::State TcpClient::state() const { return connection_->state(); }
 
 void TcpClient::send(std::string_view bytes) { connection_->send(bytes); }
+
+std::size_t TcpClient::unsent() const { return connection_->unsent(); }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ class TcpClient {
   State state() const;
   /// Sends the bytes whole and in order, over as many polls as it takes. Dropped unless connected.
   void send(std::string_view bytes);
+  /// Bytes given to `send` that the peer has not yet taken.
+  std::size_t unsent() const;
 
  private:
   class Connection;

@@ -26,7 +26,9 @@ void ServerMgr::save(std::string_view bytes) {
 }
 
 void ServerMgr::sendData(std::string_view bytes) {
-  if (_socket) _socket->send(bytes);
+  if (!_socket) return;
+  _socket->send(bytes);
+  sending_.push_back(bytes.size());
 }
 
 void ServerMgr::poll() {
@@ -43,16 +45,35 @@ void ServerMgr::poll() {
   });
 
   receive(bytes);
+  answer();
   if (_socket && (reader_.broken() || _socket->state() == State::closed)) _socket.reset();
   if (!_socket && attempts_.empty()) polling_.stop();
 }
 
 void ServerMgr::receive(std::string_view bytes) {
-  for (const std::string& command : reader_.read(bytes)) {
-    if (command != "photo") continue;
-    log_.write("take a photo");
-    if (listener) listener({ServerEvent::PHOTO});
+  for (const std::string& command : reader_.read(bytes)) photos_wanted_ += command == "photo";
+}
+
+void ServerMgr::answer() {
+  if (!_socket || photos_wanted_ == 0) return;
+  if (answers_unread() >= kAnswersUnread) {
+    log_.write("debug socket: the tool reads no answers; hanging up");
+    _socket.reset();
+    return;
   }
+  --photos_wanted_;
+  log_.write("take a photo");
+  if (listener) listener({ServerEvent::PHOTO});
+}
+
+std::size_t ServerMgr::answers_unread() {
+  std::size_t unsent = _socket->unsent();
+  std::size_t total = 0;
+  for (const std::size_t size : sending_) total += size;
+  for (; !sending_.empty() && total - sending_.front() >= unsent; sending_.pop_front()) {
+    total -= sending_.front();
+  }
+  return sending_.size();
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,9 +18,12 @@ struct ServerEvent {
 };
 
 /// The connection to a debugging tool on this machine, which can ask for a photo of the stage.
+/// Requests are answered one per poll, so that a flood of them costs one photo per poll; a tool
+/// that leaves more than `kAnswersUnread` answers unread is hung up on.
 class ServerMgr {
  public:
   static constexpr int kPort = 52001;
+  static constexpr std::size_t kAnswersUnread = 2;
 
   /// Starts connecting at once. It never reconnects by itself.
   explicit ServerMgr(platform::Runtime& runtime, int port = kPort);
@@ -38,6 +42,9 @@ class ServerMgr {
  private:
   void poll();
   void receive(std::string_view bytes);
+  void answer();
+  /// Answers that the tool has not yet taken whole.
+  std::size_t answers_unread();
 
   platform::Log& log_;
   int port_;
@@ -45,6 +52,9 @@ class ServerMgr {
   bool has_connected_ = false;
   std::unique_ptr<platform::TcpClient> _socket;
   FrameReader reader_;
+  std::size_t photos_wanted_ = 0;
+  /// The sizes of the frames sent, oldest first, while some of their bytes are unsent.
+  std::deque<std::size_t> sending_;
   /// Not the frame clock: the tool must be answered in the pause too.
   platform::Timer polling_;
 };
