@@ -63,9 +63,13 @@ TEST_F(Outcome, SpikesHurtTwiceASecond) {
 
 TEST_F(Outcome, AMineKillsAndTheDeadCannotWin) {
   play({.markers = marker("mina1", {8, -0.5}) + "," + marker("obj_auto01", {60, -1})});
+  platform::TextField& score = *game.hud.text_bonus;
+  score.set_visible(true);  // as after a first score
   steer(kRight);
   ASSERT_TRUE(reaches("sleep", 60));
   EXPECT_EQ(game.hud.failed->label(), "you_died");
+  // The death's fade of the score must not bring it back over the failed screen.
+  for (int frame = 0; frame < 30; ++frame, frames(1)) ASSERT_FALSE(score.visible()) << frame;
   EXPECT_EQ(game.hud.ciara->get("mc.bar").scale_x(), 0);
   EXPECT_FALSE(game.timers.cas.running());
 

@@ -104,7 +104,9 @@ void die(Game& game) {
   if (!dinosaur.poskodenie_retaze) {
     if (dinosaur.zivot > 0) return;
     dinosaur.poskodenie_retaze = true;
-    game.runtime.tweens.to(*game.hud.text_bonus, 1, {.fade = 0});
+    // Alpha alone: the failed screen hides the score, and a fade would show it again.
+    platform::TextField& score = *game.hud.text_bonus;
+    if (score.visible()) game.runtime.tweens.to(score, 1, {.alpha = 0});
   } else if (game.hud.failed->label() != "you_died" || !game.level.restart_vybehnuty) {
     if (game.player().pocet_dotykov > 0) collapse(game);
   }
