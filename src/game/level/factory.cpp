@@ -129,12 +129,16 @@ BodyPtr build(Draft& draft) {
 }  // namespace
 
 BodyPtr objekt(Game& game, Vec2 at, double angle, std::string_view key) {
+  // The spit is for this call alone, whether it makes a body, makes none or throws.
+  struct UseUp {
+    bool& flag;
+    ~UseUp() { flag = false; }
+  } spit_used_up{game.hand_over.vyplutie};
   Draft draft{.game = game,
               .key = std::string(key),
               .def = {.position = at, .angle = angle, .allow_sleep = false}};
   const BodyPtr body = look_up(draft) ? build(draft) : nullptr;
   if (!body) game.runtime.log.write(fmt::format(R"(no object has the key "{}")", key));
-  game.hand_over.vyplutie = false;
   return body;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "game/model/game.h"
 
 namespace game {
@@ -71,12 +73,14 @@ void show_hint(Game& game, std::initializer_list<std::string_view> children, dou
 
 void show_way_to_goal(Game& game) {
   show_hint(game, {"sipka_prava", "go"});
-  if (game.level.cielik_x < game.dinosaur.cart->position().x) {
-    Clip& arrow = game.hud.helper->get("sipka_prava");
-    arrow.set_x(-326);
-    arrow.set_rotation(-180);
-    game.hud.helper->get("go").set_x(-313);
-  }
+  // Mirrored when the goal is behind, and set either way: an earlier hint may have turned it.
+  const bool behind = game.level.cielik_x < game.dinosaur.cart->position().x;
+  const double side = behind ? -1 : 1;
+  Clip& arrow = game.hud.helper->get("sipka_prava");
+  Clip& go = game.hud.helper->get("go");
+  arrow.set_x(side * std::abs(arrow.x()));
+  arrow.set_rotation(behind ? -180 : 0);
+  go.set_x(side * std::abs(go.x()));
 }
 
 }  // namespace game

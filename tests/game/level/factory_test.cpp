@@ -170,6 +170,17 @@ TEST_F(Factory, AnUnknownKeyIsLoggedAndMakesNothing) {
   EXPECT_EQ(root->scene(), kGameScene);
 }
 
+TEST_F(Factory, EveryCallUsesUpTheSpitFlagEvenOneThatFails) {
+  open();
+  game.hand_over.vyplutie = true;
+  EXPECT_EQ(objekt(game, {30, -2}, 0, "no_such_key"), nullptr);
+  EXPECT_FALSE(game.hand_over.vyplutie);
+
+  game.hand_over.vyplutie = true;
+  EXPECT_THROW(objekt(game, {30, -2}, 0, "clovek01_h01"), platform::Error);
+  EXPECT_FALSE(game.hand_over.vyplutie);
+}
+
 /// The children that play will ask a record for.
 std::vector<std::string> children_needed(const BodyClip& clip) {
   std::vector<std::string> paths;

@@ -1,3 +1,4 @@
+#include "game/model/hud.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -43,6 +44,20 @@ TEST_F(Outcome, TheLastMouthfulCountsAtTheGoalAndTheWinIsTalliedAndKept) {
   EXPECT_EQ(game.hud.well_done->position(), (Vec2{76, 105}));
   EXPECT_EQ(game.so9.get_int(store_key::skore(10)), expected);
   EXPECT_EQ(game.so9.get_int(store_key::kLevelikPosledny), 11);
+}
+
+TEST_F(Outcome, TheWayToTheGoalPointsWhereTheGoalIsEachTime) {
+  play();
+  const Clip& arrow = game.hud.helper->get("sipka_prava");
+  const Clip& go = game.hud.helper->get("go");
+  // Past the goal, then back before it: a hint turned once must turn back.
+  for (const auto& [x, rotation] : {std::pair{290.0, -180.0}, std::pair{0.0, 0.0}}) {
+    cart().set_position({x, -0.8});
+    show_way_to_goal(game);
+    EXPECT_EQ(arrow.rotation(), rotation) << x;
+    EXPECT_EQ(arrow.x() > 0, rotation == 0) << x;
+    EXPECT_EQ(go.x() > 0, rotation == 0) << x;
+  }
 }
 
 TEST_F(Outcome, ShotsTakeLifeAndHalfAsMuchAgainOnLateDays) {
