@@ -65,6 +65,19 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
   EXPECT_FALSE(game.audio.truck_idle_ch.playing());
 }
 
+TEST_F(Vehicles, TheMotorbikeKeepsItsEngineWhenTheFbiBusIsWrecked) {
+  play({.markers = marker("obj_auto19", {20, -1.2}) + "," + marker("obj_auto18", {45, -1.65}),
+        .day = 5});
+  const BodyPtr bike = bodies("valec")[0];
+  ASSERT_TRUE(frames_until([&] { return record(bike).idle_zvuk; }, 200));
+  for (const BodyPtr& car : bodies("auto")) {
+    if (record(car).fbi) record(car).meno = "auto_znicit";
+  }
+  frames(3);
+  ASSERT_TRUE(bike->alive());
+  EXPECT_THAT(runtime.mixer.loops(), testing::Contains(testing::HasSubstr("motorka_idle")));
+}
+
 TEST_F(Vehicles, TheJetFiresOneRocketAPassAndItsFallWinsTheAirfield) {
   play({.markers = marker("obj_stihacka01", {-90, -14}), .day = 16});
   const BodyPtr jet = bodies("stihacka")[0];

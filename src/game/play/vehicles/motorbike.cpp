@@ -34,6 +34,13 @@ void approach(Game& game, Body& body) {
   bike.idle_zvuk = true;
 }
 
+// The engine channel is shared, and another vehicle's crash or wreck stops it: the bike's loop
+// comes back, as long as the level goes on.
+void keep_engine_running(Game& game, const BodyClip& bike) {
+  if (!bike.idle_zvuk || game.audio.truck_idle_ch.playing() || game.level.well_done_vybehlo) return;
+  start_engine(game, Snd::motorka_idle_snd, game.audio.transform3);
+}
+
 void unseat_rider(Game& game, Body& body) {
   game.hand_over.statickost = false;
   objekt(game, body.position(), 0, "police02_h24_t24_r24_n24_stumble_back1_loop");
@@ -44,6 +51,7 @@ void unseat_rider(Game& game, Body& body) {
 
 void ride_motorbike(Game& game, Body& body) {
   BodyClip& bike = record(body);
+  keep_engine_running(game, bike);
   if (bike.idle_zvuk) set_engine_loudness(game, loudness_of(game, body, 55, 40));
   if (brake_at_corpse(game, body)) bike.valec = false;
   approach(game, body);
