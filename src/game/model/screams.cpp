@@ -11,10 +11,16 @@ using enum Snd;
 
 constexpr int kWomensHeads[] = {1, 2, 10, 11, 25};
 
+/// A name too short for both of the head's digits has no head code, and is a man's.
+int head_code(const BodyClip& person) {
+  constexpr std::size_t kCodeEnd = static_cast<std::size_t>(PersonPart::kHead) + 2;
+  return person.name.size() < kCodeEnd ? 0 : look_code(person, PersonPart::kHead);
+}
+
 }  // namespace
 
 void revanie_ludi(Game& game, const Body& person) {
-  const int head = look_code(record(person), PersonPart::kHead);
+  const int head = head_code(record(person));
   platform::Random& random = game.runtime.random;
   const Snd scream = std::ranges::count(kWomensHeads, head) > 0
                          ? random.one_of({zena01_snd, zena02_snd})

@@ -104,11 +104,18 @@ TEST_F(Effects, ShardsAreCappedAndEffectsEnd) {
 
 TEST_F(Effects, TheHeadDecidesTheVoice) {
   open();
-  for (const auto& [key, voice] : {std::pair{"police01_h01_t20_r20_n20_idle", "rev_zena"},
-                                   {"clovek01_h25_t03_r03_n03_idle", "rev_zena"},
-                                   {"clovek01_h12_t01_r01_n01_idle", "rev_muz"}}) {
-    revanie_ludi(game, *make(key));
-    EXPECT_THAT(runtime.mixer.playing().back(), StartsWith(voice));
+  const struct {
+    std::string_view key, name, voice;
+  } cases[] = {{"police01_h01_t20_r20_n20_idle", "", "rev_zena"},
+               {"clovek01_h25_t03_r03_n03_idle", "", "rev_zena"},
+               {"clovek01_h12_t01_r01_n01_idle", "", "rev_muz"},
+               // Too short to hold the head's two digits: the "1" is no code.
+               {"clovek01_h01_t03_r03_n03_idle", "clovek_h1", "rev_muz"}};
+  for (const auto& [key, name, voice] : cases) {
+    const BodyPtr person = make(key);
+    if (!name.empty()) record(person).name = std::string(name);
+    revanie_ludi(game, *person);
+    EXPECT_THAT(runtime.mixer.playing().back(), StartsWith(voice)) << key << " " << name;
   }
 }
 
