@@ -15,6 +15,18 @@ using platform::Event;
 constexpr std::string_view kKey = "menu_button";
 constexpr double kHoverScale = 1.1;
 
+// The hit square moves with its art. It has a size of its own, so it grows by the art's factor
+// and goes on covering it.
+void scale_button(FrontEnd& front, std::string_view art_name, std::string_view square_name,
+                  double seconds, double scale) {
+  Clip& art = front.clip(art_name);
+  Clip& square = front.clip(square_name);
+  const double per_art_x = square.scale_x() / art.scale_x();
+  const double per_art_y = square.scale_y() / art.scale_y();
+  front.tweens().to(art, seconds, {.scale = scale});
+  front.tweens().to(square, seconds, {.scale_x = per_art_x * scale, .scale_y = per_art_y * scale});
+}
+
 // Brings the how-to panel in.
 void how_menu_pridi(FrontEnd& front) {
   Clip& how_menu = front.clip("how_menu");
@@ -44,14 +56,14 @@ void how_nev_click(FrontEnd& front, const Event& click) {
 void more_nev_click(FrontEnd& front, const Event&) { front.cue(Snd::zvuk_click_snd); }
 
 void back_nev_click(FrontEnd& front, const Event&) {
-  front.clip("back1").set_scale(1);
+  scale_button(front, "back1", "back_nev", 0, 1);
   front.cue(Snd::zvuk_click_snd);
   levelky_odid(front);
   menu_prid(front);
 }
 
 void reset_nev_click(FrontEnd& front, const Event&) {
-  front.clip("reset1").set_scale(1);
+  scale_button(front, "reset1", "reset_nev", 0, 1);
   front.cue(Snd::zvuk_click_snd);
   reset_otazka_pridi(front);
 }
@@ -75,7 +87,7 @@ constexpr Button kButtons[] = {
 
 void arm(FrontEnd& front, const Button& button) {
   const auto grow_to = [&front, &button](double scale) {
-    front.tweens().to(front.clip(button.art), button.hover_seconds, {.scale = scale});
+    scale_button(front, button.art, button.hit_square, button.hover_seconds, scale);
   };
   Clip& square = front.clip(button.hit_square);
   square.hand_cursor = true;

@@ -53,6 +53,21 @@ TEST_F(MainMenu, ComesBackBrightAfterAGlanceAtTheList) {
   EXPECT_FALSE(in_view(card(1)));
 }
 
+TEST_F(MainMenu, AHoveredButtonGrowsTogetherWithItsHitSquare) {
+  seconds(2);
+  for (const std::string button : {"play", "options", "how"}) {
+    const Clip& square = clip(button + "_nev");
+    const Vec2 rest{square.scale_x(), square.scale_y()};
+    for (const double scale : {1.1, 1.0}) {
+      runtime.input.hover(scale > 1 ? middle_of(button + "_nev") : Vec2{450, 20});
+      seconds(0.2);
+      EXPECT_DOUBLE_EQ(clip(button + "1").scale_x(), scale) << button;
+      EXPECT_DOUBLE_EQ(square.scale_x(), rest.x * scale) << button;
+      EXPECT_DOUBLE_EQ(square.scale_y(), rest.y * scale) << button;
+    }
+  }
+}
+
 TEST_F(MainMenu, ADamagedStoreGetsOnlyWhatItLacks) {
   game.so9.set_text("hudba", "loud");
   game.so9.set_text("skore2", "many");
