@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/model/sounds.h"
@@ -41,7 +42,8 @@ class Audio {
     truck_idle_ch = loop(sound, volume, plays);
   }
 
-  /// Sets `transform2` and the effect channels. Silence also reaches loops that no channel holds.
+  /// Sets `transform2` and the effect channels. Silence also reaches loops that no channel holds,
+  /// and its end gives them back the volume that they had.
   void set_effects_volume(SoundTransform volume);
 
   /// Stops what the three engine channels hold.
@@ -64,8 +66,14 @@ class Audio {
  private:
   platform::Sound find(Snd sound);
 
+  struct Loop {
+    SoundChannel channel;
+    /// What it plays at once effects are on again; none when it started in silence.
+    std::optional<SoundTransform> unmuted;
+  };
+
   platform::Mixer& mixer_;
-  std::vector<SoundChannel> loops_;
+  std::vector<Loop> loops_;
 };
 
 }  // namespace game

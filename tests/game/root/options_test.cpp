@@ -104,6 +104,27 @@ TEST_F(Options, LeavingALevelKeepsThePlaceInItsTune) {
   EXPECT_TRUE(in_view("play_nev"));
 }
 
+TEST_F(Options, EffectsComeBackOnLoopsThatNoChannelHolds) {
+  open();
+  raise_curtain();
+  // As two guns of a boss: the second takes the engine channel and the first plays on.
+  Audio& audio = game.audio;
+  audio.run_engine(Snd::truck_idle_snd, {.volume = 0.5});
+  const SoundChannel first = audio.truck_idle_ch;
+  audio.run_engine(Snd::truck_idle_snd, audio.transform2);
+  tap("efekty5_nev");
+  EXPECT_EQ(first.transform().volume, 0);
+  // One that starts in the silence keeps quiet until it ends.
+  const SoundChannel later = audio.loop(Snd::fire_snd, {.volume = 0.25});
+  EXPECT_EQ(later.transform().volume, 0);
+
+  tap("efekty5_nev");
+  EXPECT_EQ(first.transform().volume, 0.5);
+  EXPECT_EQ(later.transform().volume, 0.25);
+  EXPECT_EQ(audio.truck_idle_ch.transform().volume, 1);
+  EXPECT_TRUE(first.playing());
+}
+
 TEST_F(Options, TheCornerButtonsWinOverTheSticksWhichCoverTheRest) {
   open();
   raise_curtain();
