@@ -62,6 +62,11 @@ Log::Log(Sink sink) : sink_(std::move(sink)) {}
 
 void Log::write(std::string_view line) const { sink_(printable(line)); }
 
+void Log::report(std::string_view line) const {
+  write(line);
+  if (error_sink_) error_sink_(line);
+}
+
 void Log::script_error(std::string_view what) {
   ++script_errors_;
   write(fmt::format("script error: {}", what));

@@ -22,6 +22,9 @@ class Log {
 
   /// Escapes the line (`printable`).
   void write(std::string_view line) const;
+  /// A problem the player must hear of, such as a save that can't be read: written, and passed to
+  /// the error sink too, but not counted as a script error.
+  void report(std::string_view line) const;
 
   /// Runs a script or listener. An error is logged and counted, and ends only that call.
   template <typename Script>

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,24 +21,43 @@ namespace fs = std::filesystem;
   throw Error(fmt::format("cannot {} {}: {}", action, file.string(), cause));
 }
 
+int open_file(const fs::path& path, int flags) {
+  return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+}
+
 class OpenFile {
  public:
-  OpenFile(const fs::path& path, int flags)
-      : path_(path), descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+  OpenFile(const fs::path& path, int flags) : OpenFile(path, open_file(path, flags), {}) {}
+  /// Takes over a descriptor that `open_file` gave.
+  struct Adopt {};
+  OpenFile(const fs::path& path, int descriptor, Adopt) : path_(path), descriptor_(descriptor) {
     if (descriptor_ < 0) fail("open", path_);
   }
   ~OpenFile() { ::close(descriptor_); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::string read_all() {
+  /// More than `most_bytes` is an `Error`.
+  std::string read_all(std::size_t most_bytes = std::string::npos) {
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = ::read(descriptor_, block, sizeof block)) {
       if (count > 0) bytes.append(block, count);
       if (count < 0 && errno != EINTR) fail("read", path_);
+      if (bytes.size() > most_bytes) throw too_large(bytes.size(), most_bytes);
     }
     return bytes;
+  }
+
+  struct stat status() {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) fail("read", path_);
+    return status;
+  }
+
+  Error too_large(std::uintmax_t size, std::size_t most_bytes) const {
+    return Error(fmt::format("{} is {} bytes or more, above the {} it may be", path_.string(), size,
+                             most_bytes));
   }
 
   void write_all(std::string_view bytes) {
@@ -57,6 +78,21 @@ class OpenFile {
   int descriptor_;
 };
 
+fs::path draft_of(const fs::path& file) {
+  // Two copies of the app must not write into one draft.
+  return fmt::format("{}.{}.tmp", file.string(), ::getpid());
+}
+
+// NAME.PID.tmp, as `draft_of` makes them.
+bool is_draft(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.ends_with(kEnd)) return false;
+  name.remove_suffix(kEnd.size());
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+  return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 fs::path make_folder_of(const fs::path& file) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code error;
@@ -69,12 +105,29 @@ fs::path make_folder_of(const fs::path& file) {
 
 std::string read_file(const fs::path& file) { return OpenFile(file, O_RDONLY).read_all(); }
 
+std::optional<std::string> read_plain_file(const fs::path& file, std::size_t most_bytes) {
+  // No waiting for a writer at a pipe's far end, and no following a link.
+  const int descriptor = open_file(file, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+  const int cause = descriptor < 0 ? errno : 0;
+  if (cause == ENOENT) return std::nullopt;
+  if (cause == EACCES || cause == EPERM) {
+    throw NotAllowed(fmt::format("cannot read {}: {}", file.string(), std::strerror(cause)));
+  }
+  if (cause == ELOOP) throw Error(fmt::format("{} is a link, not a plain file", file.string()));
+  OpenFile in(file, descriptor, {});
+  const struct stat status = in.status();
+  if (!S_ISREG(status.st_mode)) throw Error(fmt::format("{} is not a plain file", file.string()));
+  if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) {
+    throw in.too_large(status.st_size, most_bytes);
+  }
+  return in.read_all(most_bytes);
+}
+
 void write_file_atomically(const fs::path& file, std::string_view bytes) {
   const fs::path folder = make_folder_of(file);
-  // Two copies of the app must not write into one draft.
-  const fs::path draft = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+  const fs::path draft = draft_of(file);
   try {
-    OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     out.write_all(bytes);
     out.sync();
     if (::rename(draft.c_str(), file.c_str()) != 0) fail("replace", file);
@@ -83,6 +136,17 @@ void write_file_atomically(const fs::path& file, std::string_view bytes) {
     throw;
   }
   OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
+int remove_drafts(const fs::path& folder) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const fs::file_type type = entry.symlink_status(error).type();
+    const bool plain = type == fs::file_type::regular || type == fs::file_type::symlink;
+    if (plain && is_draft(entry.path().filename().string())) count += fs::remove(entry, error);
+  }
+  return count;
 }
 
 fs::path path_within(const fs::path& folder, std::string_view relative) {

@@ -6,14 +6,16 @@
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/store.h"
 
 namespace platform {
 
-/// The data folder and the stores in it.
+/// The data folder and the stores in it, kept for this process alone.
 class Storage {
  public:
-  /// The folder is made when something is first written.
+  /// Makes the folder, locks it and removes the drafts that a killed copy left there. Another copy
+  /// of the app in the folder is an `Error`.
   Storage(Log& log, std::filesystem::path data_dir);
 
   /// The store NAME.json; the same name gives the same object. A name that is no plain file name is
@@ -24,6 +26,7 @@ class Storage {
  private:
   Log& log_;
   std::filesystem::path data_dir_;
+  FolderLock lock_;
   std::map<std::string, Store, std::less<>> stores_;
 };
 

@@ -2,54 +2,116 @@
 
 #include <fmt/core.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
 
 namespace platform {
+namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-Store::Store(Log& log, fs::path file) : log_(log), file_(std::move(file)) {
-  std::error_code ignored;
-  if (fs::status(file_, ignored).type() == fs::file_type::not_found) return;
-  try {
-    load();
-  } catch (const Error& error) {
-    values_.clear();
-    log_.write(fmt::format("unreadable store {}: {}", file_.string(), error.what()));
-    set_aside();
+/// Nothing for what a store does not hold.
+template <typename Value>
+std::optional<Value> value_of(const Json& json) {
+  if (json.is_boolean()) return json.get<bool>();
+  if (json.is_string() && json.get_ref<const std::string&>().size() <= Store::kLongestText) {
+    return json.get<std::string>();
   }
+  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= INT_MAX) return json.get<int>();
+  if (json.is_number_integer() && !json.is_number_unsigned() &&
+      json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX) {
+    return json.get<int>();
+  }
+  return std::nullopt;
 }
 
-void Store::load() {
-  const Json json = Json::parse(read_file(file_), nullptr, false);
-  if (!json.is_object()) throw Error("it is not a JSON object");
+/// The first few, quoted with control characters escaped, since the file may be anyone's.
+std::string listed(const std::vector<std::string>& keys) {
+  constexpr std::size_t kShown = 5, kLongestShown = 40;
+  std::string list;
+  for (std::size_t index = 0; index < std::min(keys.size(), kShown); ++index) {
+    const std::string key = keys[index].substr(0, kLongestShown);
+    list += (index ? ", " : "") + Json(key).dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+  if (keys.size() > kShown) list += fmt::format(" and {} more", keys.size() - kShown);
+  return list;
+}
+
+}  // namespace
+
+Store::Store(Log& log, fs::path file) : log_(log), file_(std::move(file)) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = read_plain_file(file_, kLargestFile);
+  } catch (const NotAllowed& error) {
+    kept_from_writing_ = error.what();
+    log_.report(fmt::format("{}; it is left as it is, and nothing is saved to it", error.what()));
+    return;
+  } catch (const Error& error) {
+    set_aside(error.what());
+  }
+  if (bytes) load(*bytes);
+}
+
+Store::~Store() {
+  if (failed_ && kept_from_writing_.empty()) flush();
+}
+
+void Store::load(const std::string& bytes) {
+  // Nothing below the top level is kept, so no nesting builds anything.
+  const auto top_level = [](int depth, Json::parse_event_t, Json&) { return depth < 2; };
+  const Json json = Json::parse(bytes, top_level, false);
+  if (!json.is_object()) return set_aside(fmt::format("{} holds no JSON object", file_.string()));
+  std::vector<std::string> left_out;
   for (const auto& [key, value] : json.items()) {
-    if (value.is_boolean()) {
-      values_[key] = value.get<bool>();
-    } else if (value.is_string()) {
-      values_[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values_[key] = value.get<int>();
+    const auto kept = key.size() <= kLongestKey ? value_of<Value>(value) : std::nullopt;
+    if (kept) {
+      values_[key] = *kept;
     } else {
-      throw Error(fmt::format("\"{}\" is no integer, flag or text", key));
+      left_out.push_back(key);
     }
   }
+  if (left_out.empty()) return;
+
+  keep_a_copy(bytes, fmt::format("{}: left out {}, which held no integer, flag or short text",
+                                 file_.string(), listed(left_out)));
 }
 
-void Store::set_aside() {
+// The next flush writes over the file, so what it held goes aside first.
+void Store::keep_a_copy(const std::string& bytes, std::string_view cause) {
+  const fs::path copy = free_name_aside();
+  try {
+    write_file_atomically(copy, bytes);
+    log_.report(fmt::format("{}; the file as it was is kept as {}", cause, copy.string()));
+  } catch (const Error& error) {
+    kept_from_writing_ = error.what();
+    log_.report(fmt::format("{}; the file is not written over: {}", cause, error.what()));
+  }
+}
+
+fs::path Store::free_name_aside() const {
   std::error_code error;
   fs::path aside = file_.string() + ".unreadable";
-  for (int copy = 2; fs::exists(aside, error); ++copy) {
+  for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy) {
     aside = fmt::format("{}.unreadable-{}", file_.string(), copy);
   }
+  return aside;
+}
+
+void Store::set_aside(std::string_view cause) {
+  std::error_code error;
+  const fs::path aside = free_name_aside();
   fs::rename(file_, aside, error);
-  unreadable_file_in_place_ = static_cast<bool>(error);
-  log_.write(error ? fmt::format("cannot set {} aside: {}", file_.string(), error.message())
-                   : fmt::format("it is kept as {}", aside.string()));
+  if (error) kept_from_writing_ = fmt::format("it could not be set aside: {}", error.message());
+  log_.report(error ? fmt::format("{}, and it cannot be set aside: {}; it is not written over",
+                                  cause, error.message())
+                    : fmt::format("{}; it is kept as {}, and the store starts empty", cause,
+                                  aside.string()));
 }
 
 template <typename T>
@@ -80,20 +142,30 @@ void Store::set_flag(std::string_view key, bool value) { set(key, value); }
 
 void Store::set_text(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-bool Store::flush() {
-  if (!changed_) return true;
+// Laid out for reading when that leaves it small enough to be read back.
+std::string Store::text() const {
   Json json = Json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
   }
+  for (const int indent : {2, -1}) {
+    std::string text = json.dump(indent, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (text.size() <= kLargestFile) return text;
+  }
+  throw Error(fmt::format("it would be above the {} bytes that it may be", kLargestFile));
+}
+
+bool Store::flush() {
+  if (!changed_) return true;
   try {
-    if (unreadable_file_in_place_) throw Error("its unreadable file could not be set aside");
-    write_file_atomically(file_, json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    if (!kept_from_writing_.empty()) throw Error(kept_from_writing_);
+    write_file_atomically(file_, text());
   } catch (const Error& error) {
-    log_.write(fmt::format("store {} not saved: {}", file_.string(), error.what()));
+    log_.report(fmt::format("store {} not saved: {}", file_.string(), error.what()));
+    failed_ = true;
     return false;
   }
-  changed_ = false;
+  changed_ = failed_ = false;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,10 +13,21 @@
 namespace platform {
 
 /// Integers, flags and texts by key, kept in one JSON file. Changes reach the disk on `flush` only.
+///
+/// What the file holds is never lost, and problems with it are reported. A file that is no JSON
+/// object, is too large, or is no plain file is set aside and the store starts empty; a key that
+/// holds anything else than an integer, a flag or a short text is left out, and the file as it was
+/// is copied aside. A file that this process may not read stays as it is and is not written over.
 class Store {
  public:
-  /// A file that can't be read is logged and set aside, and the store starts empty.
+  /// A save is a few kB.
+  static constexpr std::size_t kLargestFile = 1 << 20;
+  static constexpr std::size_t kLongestText = 1 << 10;
+  static constexpr std::size_t kLongestKey = 1 << 8;
+
   Store(Log& log, std::filesystem::path file);
+  /// Tries a failed flush once more.
+  ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
@@ -31,8 +43,8 @@ class Store {
   void set_flag(std::string_view key, bool value);
   void set_text(std::string_view key, std::string_view value);
 
-  /// Replaces the file atomically; free when nothing changed. A failure is logged and gives false,
-  /// and the values stay in memory for the next flush.
+  /// Replaces the file atomically; free when nothing changed. A failure is reported and gives
+  /// false, and the values stay in memory for the next flush, or the one at the end.
   bool flush();
 
  private:
@@ -41,14 +53,19 @@ class Store {
   template <typename T>
   std::optional<T> get(std::string_view key) const;
   void set(std::string_view key, Value value);
-  void load();
-  void set_aside();
+  void load(const std::string& bytes);
+  std::string text() const;
+  void keep_a_copy(const std::string& bytes, std::string_view cause);
+  void set_aside(std::string_view cause);
+  std::filesystem::path free_name_aside() const;
 
   Log& log_;
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
-  bool unreadable_file_in_place_ = false;
+  bool failed_ = false;
+  /// Why the file must not be written over, if it must not.
+  std::string kept_from_writing_;
 };
 
 }  // namespace platform

@@ -49,9 +49,9 @@ void FrontEndTest::arrive_at_list(int furthest_level) {
 }
 
 std::optional<int> FrontEndTest::saved(std::string_view key) {
-  return platform::Storage(log, runtime.storage.data_dir())
-      .open(store_key::kStoreName)
-      .get_int(key);
+  // The file as the next run reads it; the folder is locked to this one.
+  const std::string name = std::string(store_key::kStoreName) + ".json";
+  return platform::Store(log, runtime.storage.data_dir() / name).get_int(key);
 }
 
 std::vector<std::string> FrontEndTest::tunes() const {

@@ -1,9 +1,16 @@
 #include "platform/storage/storage.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
@@ -13,6 +20,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -20,6 +28,7 @@ class Stores : public testing::Test {
  protected:
   /// The store as the next run of the app finds it.
   Store& restart() { return storage.emplace(log, dir / "data").open("tank"); }
+  std::string saved() const { return read_file(dir / "data/tank.json"); }
 
   std::vector<std::string> lines;
   Log log{[this](std::string_view line) { lines.emplace_back(line); }};
@@ -51,40 +60,79 @@ TEST_F(Stores, AFlushWithoutAChangeWritesNothing) {
   Store& store = restart();
   store.set_int("level", 3);
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(read_file(dir / "data/tank.json"), R"({"level":3})");
+  EXPECT_EQ(saved(), R"({"level":3})");
 }
 
-TEST_F(Stores, AKillInMidFlushLeavesTheOldData) {
+TEST_F(Stores, AKillInMidFlushLeavesTheOldDataAndTheNextStartClearsTheDraft) {
   dir.write("data/tank.json", R"({"level":3})");
   Store& store = restart();
   store.set_int("level", 4);
-  store.set_text("padding", std::string(10'000, 'x'));
+  store.set_text("padding", std::string(Store::kLongestText, 'x'));
   const auto die_while_writing = [&] {
-    const rlimit small_files{1000, 1000};
+    const rlimit small_files{500, 500};
     setrlimit(RLIMIT_FSIZE, &small_files);
     std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
     store.flush();
   };
   EXPECT_EXIT(die_while_writing(), testing::KilledBySignal(SIGKILL), "");
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "data")) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  ASSERT_EQ(files().size(), 3) << "the lock, the save and one draft";
+
+  dir.write("data/notes.tmp", "");
+  dir.write("data/tank.json.12a.tmp", "");
   EXPECT_EQ(restart().get_int("level"), 3);
+  EXPECT_EQ(files(),
+            (std::vector<std::string>{".lock", "notes.tmp", "tank.json", "tank.json.12a.tmp"}));
 }
 
-TEST_F(Stores, AFailedFlushIsLoggedAndTheNextOneCatchesUp) {
+TEST_F(Stores, AFailedFlushIsReportedAndTriedAgainAtTheNextAndAtTheEnd) {
+  std::vector<std::string> reports;
+  log.report_errors_to([&](std::string_view line) { reports.emplace_back(line); });
   Store& store = restart();
-  store.set_int("level", 4);
-  const auto obstacle = dir.write("data", "a file where the folder belongs");
-  EXPECT_FALSE(store.flush());
-  EXPECT_THAT(lines, Contains(HasSubstr("tank.json")));
-  std::filesystem::remove(obstacle);
-  EXPECT_TRUE(store.flush());
-  EXPECT_EQ(restart().get_int("level"), 4);
+  const fs::path draft = dir / fmt::format("data/tank.json.{}.tmp", ::getpid());
+  for (const int level : {4, 5}) {
+    store.set_int("level", level);
+    fs::create_directory(draft);
+    EXPECT_FALSE(store.flush());
+    EXPECT_THAT(reports, Contains(HasSubstr("tank.json")));
+    fs::remove(draft);
+    if (level == 4) {
+      EXPECT_TRUE(store.flush());
+    }
+  }
+  EXPECT_EQ(restart().get_int("level"), 5);
+  EXPECT_EQ(log.script_errors(), 0);
 }
 
-TEST_F(Stores, EveryUnreadableFileIsKept) {
+TEST_F(Stores, WhatAFlushWritesCanAlwaysBeReadBack) {
+  std::string content = "{";
+  constexpr int kKeys = 90'000;
+  for (int key = 0; key < kKeys; ++key) content += fmt::format(R"({}"k{}":1)", key ? "," : "", key);
+  dir.write("data/tank.json", content + "}");
+  Store& store = restart();
+  store.set_int("level", 2);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(restart().get_int("k89999"), 1);
+
+  storage->open("tank").set_text("level", std::string(Store::kLargestFile, 'x'));
+  EXPECT_FALSE(storage->open("tank").flush());
+  storage.reset();
+  EXPECT_EQ(restart().get_int("level"), 2);
+  EXPECT_THAT(lines, Contains(HasSubstr("not saved: it would be above the")));
+}
+
+TEST_F(Stores, AFileThatIsNoJsonObjectIsSetAsideWhole) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"level": 3, "sco)", "tank.json.unreadable"},
       {"", "tank.json.unreadable-2"},
-      {R"({"a": 1, "level": 99999999999})", "tank.json.unreadable-3"},
+      {"[1, 2]", "tank.json.unreadable-3"},
   };
   for (const auto& [content, kept_as] : cases) {
     dir.write("data/tank.json", content);
@@ -95,6 +143,122 @@ TEST_F(Stores, EveryUnreadableFileIsKept) {
     EXPECT_EQ(read_file(dir / "data" / kept_as), content);
     EXPECT_THAT(lines, Contains(HasSubstr(kept_as)));
   }
+}
+
+// Each of these hung the start or ate the memory; the start must come back, leaving it aside.
+TEST_F(Stores, WhatIsNoPlainFileOfASaneSizeIsSetAsideWithoutBeingRead) {
+  const auto make_pipe = [&] { ::mkfifo((dir / "data/tank.json").c_str(), 0600); };
+  const auto link_to_zero = [&] { fs::create_symlink("/dev/zero", dir / "data/tank.json"); };
+  const auto make_folder = [&] { fs::create_directory(dir / "data/tank.json"); };
+  const auto make_huge = [&] {
+    dir.write("data/tank.json", R"({"a": ")" + std::string(Store::kLargestFile, 'x') + R"("})");
+  };
+  const std::tuple<std::function<void()>, fs::file_type, const char*> cases[] = {
+      {make_pipe, fs::file_type::fifo, "tank.json.unreadable"},
+      {link_to_zero, fs::file_type::symlink, "tank.json.unreadable-2"},
+      {make_folder, fs::file_type::directory, "tank.json.unreadable-3"},
+      {make_huge, fs::file_type::regular, "tank.json.unreadable-4"},
+  };
+  fs::create_directories(dir / "data");
+  for (const auto& [make, type, kept_as] : cases) {
+    storage.reset();
+    make();
+    // A copy of this process, so that a hang ends in the alarm.
+    const auto start_in_time = [&] {
+      alarm(10);
+      std::_Exit(restart().empty() ? 0 : 1);
+    };
+    ASSERT_EXIT(start_in_time(), testing::ExitedWithCode(0), "") << kept_as;
+    EXPECT_EQ(fs::symlink_status(dir / "data" / kept_as).type(), type);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data/tank.json")));
+    EXPECT_TRUE(restart().empty());
+  }
+}
+
+TEST_F(Stores, AKeyThatHoldsWhatAStoreCannotGetsItsDefaultAndTheRestStay) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string content = R"({"levelik": 7, "hviezdy1": 3, "kvalita": "low", "newUser": false,
+      "big": 2147483647, "low": -2147483648, "null": null, "real": 5200.0, "over": 3000000000,
+      "under": -2147483649, "array": [1], "object": {"a": 1}, "deep": )" +
+                              deep + R"(, "long": ")" + std::string(Store::kLongestText + 1, 'x') +
+                              R"(", "\u001b[2J": null, ")" +
+                              std::string(Store::kLongestKey + 1, 'k') + R"(": 1})";
+  dir.write("data/tank.json", content);
+  Store& store = restart();
+  EXPECT_EQ(store.get_int("levelik"), 7);
+  EXPECT_EQ(store.get_int("hviezdy1"), 3);
+  EXPECT_EQ(store.get_text("kvalita"), "low");
+  EXPECT_EQ(store.get_flag("newUser"), false);
+  EXPECT_EQ(store.get_int("big"), INT_MAX);
+  EXPECT_EQ(store.get_int("low"), INT_MIN);
+  for (const char* left_out :
+       {"null", "real", "over", "under", "array", "object", "deep", "long"}) {
+    EXPECT_FALSE(store.has(left_out)) << left_out;
+  }
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_THAT(lines[0], HasSubstr(R"("\u001b[2J")"));
+  EXPECT_THAT(lines[0], HasSubstr("and 5 more"));
+  EXPECT_THAT(lines[0], HasSubstr("tank.json.unreadable"));
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+
+  store.set_int("skore1", 0);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(restart().get_int("levelik"), 7);
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+}
+
+TEST_F(Stores, AFileThisProcessMayNotReadIsReportedAndNeverWrittenOver) {
+  const fs::path file = dir.write("data/tank.json", R"({"levelik": 9})");
+  std::vector<std::string> reports;
+  log.report_errors_to([&](std::string_view line) { reports.emplace_back(line); });
+  const auto as_a_stranger = [&] {
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(dir / "data", fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    // The superuser reads anything.
+    if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+    Store& store = restart();
+    const bool empty = store.empty();
+    store.set_int("levelik", 1);
+    const bool refused = empty && !store.flush();
+    std::fprintf(stderr, "%s\n", reports.empty() ? "" : reports[0].c_str());
+    std::_Exit(refused && !reports.empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(as_a_stranger(), testing::ExitedWithCode(0),
+              "cannot read .*tank.json.*left as it is");
+  fs::permissions(file, fs::perms::owner_read);
+  EXPECT_EQ(restart().get_int("levelik"), 9);
+  EXPECT_FALSE(fs::exists(dir / "data/tank.json.unreadable"));
+}
+
+// A second copy of the app would write its old progress over the first one's.
+TEST_F(Stores, ASecondCopyOnOneFolderIsRefusedUntilTheFirstHasEndedEvenByAKill) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    Store& store = restart();
+    store.set_int("levelik", 9);
+    store.flush();
+    dir.write(fmt::format("data/tank.json.{}.tmp", ::getpid()), "draft");
+    (void)!::write(ready[1], "!", 1);
+    ::pause();
+    std::_Exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  EXPECT_THAT([&] { restart(); },
+              testing::ThrowsMessage<Error>(AllOf(HasSubstr((dir / "data").string()),
+                                                  HasSubstr(std::to_string(first)),
+                                                  HasSubstr("in use by another copy"))));
+  const fs::path draft = dir / fmt::format("data/tank.json.{}.tmp", first);
+  EXPECT_TRUE(fs::exists(draft)) << "a refused copy touches nothing";
+
+  ::kill(first, SIGKILL);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_EQ(restart().get_int("levelik"), 9);
+  EXPECT_FALSE(fs::exists(draft));
+  EXPECT_THROW(Storage(log, dir / "data"), Error);
 }
 
 TEST_F(Stores, NamesAndPathsCannotLeaveTheirFolder) {

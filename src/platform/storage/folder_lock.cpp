@@ -1,0 +1,62 @@
+#include "platform/storage/folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/core/error.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The process id that the holder wrote, for the message.
+std::string holder_of(int descriptor) {
+  char digits[24] = {};
+  const ssize_t count = ::pread(descriptor, digits, sizeof digits - 1, 0);
+  std::string id(digits, std::max<ssize_t>(count, 0));
+  return id.empty() ? "" : fmt::format(" (process {})", id);
+}
+
+}  // namespace
+
+FolderLock::FolderLock(Log& log, const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const fs::path file = folder / ".lock";
+  const int descriptor =
+      ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int cause = errno;
+    if (cause == EWOULDBLOCK) {
+      const std::string holder = holder_of(descriptor);
+      ::close(descriptor);
+      throw Error(
+          fmt::format("{} is in use by another copy of the game{}; only one copy may use a "
+                      "data folder at a time",
+                      folder.string(), holder));
+    }
+    if (descriptor >= 0) ::close(descriptor);
+    log.report(fmt::format("cannot lock {}: {}; a second copy of the game would not be kept out",
+                           file.string(), std::strerror(cause)));
+    return;
+  }
+  descriptor_ = descriptor;
+  const std::string id = std::to_string(::getpid());
+  if (::ftruncate(descriptor_, 0) != 0 || ::pwrite(descriptor_, id.data(), id.size(), 0) < 0) {
+    log.write(fmt::format("cannot write to {}: {}", file.string(), std::strerror(errno)));
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+}  // namespace platform
