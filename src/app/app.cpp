@@ -4,7 +4,7 @@ namespace app {
 
 App::App(platform::Log& log, platform::RuntimeOptions options, platform::Painter& painter)
     : runtime_(log, std::move(options)),
-      keyboard_(runtime_, [this] { return sticks_armed(); }),
+      keyboard_(runtime_, [this] { return sticks_armed() ? &root_->game() : nullptr; }),
       shell_(runtime_, platform::make_desktop_device(runtime_),
              std::bind_front(&App::create_game, this)) {
   runtime_.painter = &painter;

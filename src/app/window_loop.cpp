@@ -23,7 +23,7 @@ void deliver(App& app, const WindowEvent& event) {
     case kFingerUp:
       mouse ? app.keyboard().mouse_up(point) : runtime.input.finger_up(event.finger, point);
       break;
-    case kHover: runtime.input.hover(point); break;
+    case kHover: app.keyboard().mouse_move(point); break;
     case kKeyDown:
     case kKeyUp: app.keyboard().key(event.key, event.kind == kKeyDown); break;
     case kFocusIn:

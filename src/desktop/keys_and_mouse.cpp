@@ -13,13 +13,7 @@ constexpr Vec2 kStick{90, 390};
 constexpr double kReach = 45;
 
 constexpr int kMouse = platform::WindowEvent::kMouse;
-constexpr Vec2 kRightStick{716, 370};
-// The right stick's area, below the strip of buttons.
-constexpr double kRightSideX = 450;
 constexpr double kButtonsBottom = 64;
-// A pointer at the height of the head aims level; on someone in the street, low enough to bite.
-constexpr double kHeadY = 230;
-constexpr double kLeanPerPixel = 0.4;
 
 struct KeyName {
   std::string_view name;
@@ -38,12 +32,12 @@ std::optional<Key> key_named(std::string_view name) {
   return found == std::end(kKeyNames) ? std::nullopt : std::optional(found->key);
 }
 
-KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<bool()> armed)
-    : input_(runtime.input), armed_(std::move(armed)) {
+KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<const game::Game*()> level)
+    : input_(runtime.input), level_(std::move(level)), thumb_(runtime.input) {
   // A real thumb trembles, and the sticks rely on it: they jump and aim only when a finger moves.
   runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] {
     follow_keys();
-    if (aiming_) mouse_move(pointer_);
+    thumb_.follow(level_());
   });
 }
 
@@ -65,24 +59,27 @@ void KeysAndMouse::key(Key key, bool down) {
 }
 
 void KeysAndMouse::mouse_down(Vec2 point) {
-  aiming_ = armed_() && point.y > kButtonsBottom && (steering_ || point.x > kRightSideX);
-  input_.finger_down(kMouse, aiming_ ? kRightStick : point);
-  if (aiming_) mouse_move(point);
+  const game::Game* game = level_();
+  clicking_ = !game || point.y <= kButtonsBottom;
+  if (!clicking_) return thumb_.press(*game, point);
+  thumb_.lift();
+  input_.finger_down(kMouse, point);
 }
 
 void KeysAndMouse::mouse_move(Vec2 point) {
-  pointer_ = point;
-  input_.finger_move(kMouse, mouse_finger(point));
+  if (clicking_) return input_.finger_move(kMouse, point);
+  if (const game::Game* game = level_()) thumb_.point(*game, point);
+  if (!thumb_.down()) input_.hover(point);
 }
 
 void KeysAndMouse::mouse_up(Vec2 point) {
-  if (aiming_) mouse_move(point);
-  input_.finger_up(kMouse, mouse_finger(point));
-  aiming_ = false;
-}
-
-Vec2 KeysAndMouse::mouse_finger(Vec2 pointer) const {
-  return aiming_ ? kRightStick + Vec2{0, (pointer.y - kHeadY) * kLeanPerPixel} : pointer;
+  if (std::exchange(clicking_, false)) return input_.finger_up(kMouse, point);
+  // Where it lets go doesn't matter: the view may have moved under it.
+  if (const game::Game* game = level_()) {
+    thumb_.release(*game);
+  } else {
+    thumb_.lift();
+  }
 }
 
 Vec2 KeysAndMouse::direction() const {
@@ -95,12 +92,11 @@ Vec2 KeysAndMouse::direction() const {
 }
 
 void KeysAndMouse::follow_keys() {
-  const bool wanted = direction() != Vec2{} && armed_();
+  const bool wanted = direction() != Vec2{} && level_();
   if (wanted && !down_) input_.finger_down(kFinger, kStick);
   if (wanted) input_.finger_move(kFinger, kStick + direction() * kReach);
   if (!wanted && down_) input_.finger_cancel(kFinger, kStick);
   down_ = wanted;
-  steering_ = (steering_ || wanted) && armed_();
 }
 
 }  // namespace desktop

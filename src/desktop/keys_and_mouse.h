@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/right_thumb.h"
 #include "platform/render/window.h"
 #include "platform/runtime.h"
 
@@ -18,8 +19,8 @@ std::optional<platform::Key> key_named(std::string_view name);
 /// driver both play through this, so what the driver shows is what a player gets.
 class KeysAndMouse {
  public:
-  /// `armed` tells whether there is a stick to touch.
-  KeysAndMouse(platform::Runtime& runtime, std::function<bool()> armed);
+  /// `level` gives the game while its sticks are armed, and null otherwise.
+  KeysAndMouse(platform::Runtime& runtime, std::function<const game::Game*()> level);
   KeysAndMouse(const KeysAndMouse&) = delete;
   KeysAndMouse& operator=(const KeysAndMouse&) = delete;
 
@@ -27,28 +28,25 @@ class KeysAndMouse {
   void press(platform::Key key) { this->key(key, true); }
   void release(platform::Key key) { this->key(key, false); }
 
-  /// The left button, in stage pixels. On the right stick it lands already leaning toward the
-  /// pointer's height, so that a plain click on someone bites them. For a player who steers with
-  /// the keys it is always on that stick, wherever the pointer is.
+  /// The left button, in stage pixels. In play it bites, throws and breathes fire toward the
+  /// pointer, wherever on the stage it is, except on the strip of buttons; elsewhere it clicks.
   void mouse_down(platform::Vec2 point);
+  /// With the button held or not.
   void mouse_move(platform::Vec2 point);
   void mouse_up(platform::Vec2 point);
 
  private:
-  platform::Vec2 mouse_finger(platform::Vec2 pointer) const;
   platform::Vec2 direction() const;
   void follow_keys();
 
   platform::Input& input_;
-  std::function<bool()> armed_;
+  std::function<const game::Game*()> level_;
   /// In the order pressed: of two opposite keys the later counts.
   std::vector<platform::Key> held_;
   bool down_ = false;
-  /// The keys have been used since the sticks were armed.
-  bool steering_ = false;
-  /// The present mouse gesture works the right stick.
-  bool aiming_ = false;
-  platform::Vec2 pointer_;
+  RightThumb thumb_;
+  /// The button is down on something other than the stick.
+  bool clicking_ = false;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -110,22 +111,30 @@ TEST_F(WholeApp, StateAndBodiesPlaceTheHeadAndEachClipOnTheStage) {
 
 TEST_F(WholeApp, APlainClickOnSomeoneBitesThemAndAnotherSwallows) {
   driver.start_level(1);
-  desktop::KeysAndMouse& keys = driver.app().keyboard();
-  const auto click = [&] {
-    const platform::Vec2 someone{330, 356};
-    keys.mouse_down(someone);
-    ask("frames 2");
-    keys.mouse_up(someone);
-    return ask("frames 8");
+  const auto first_person = [&] {
+    for (const json& body : ask("bodies")) {
+      if (body["meno"] == "clovek") return body;
+    }
+    return json();
   };
-  keys.press(Key::kRight);
+  const auto click = [&](const json& box) {
+    const std::string at = fmt::format(" {} {}", box[0].get<double>() + box[2].get<double>() / 2,
+                                       box[1].get<double>() + box[3].get<double>() / 2);
+    ask("mouse down" + at);
+    ask("frames 2");
+    ask("mouse up" + at);
+    return ask("frames 12");
+  };
+  ask("key d down");
   // The day's first person stands at 46 m.
-  for (int frame = 0; frame < 200 && game().dinosaur.cart->position().x < 32.5; ++frame) {
+  for (int frame = 0; frame < 200 && game().dinosaur.cart->position().x < 38; ++frame) {
     ask("frames 1");
   }
-  click();  // Too early; the next must not suffer from it.
-  EXPECT_EQ(click()["pocet_eaten"], 0);
-  EXPECT_EQ(click()["pocet_eaten"], 1);
+  ask("key d up");
+  const json caught = click(first_person()["box"]);
+  EXPECT_GT(caught["bonus"], 0);
+  EXPECT_EQ(caught["pocet_eaten"], 0);
+  EXPECT_EQ(click(json::array({400, 200, 10, 10}))["pocet_eaten"], 1);
 }
 
 }  // namespace

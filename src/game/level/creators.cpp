@@ -84,7 +84,9 @@ void shape_wheel(Body& body, double radius, int type) {
 }
 
 void shape_probe(Dinosaur& dinosaur, const BodyPtr& body, double radius, int probe) {
-  body->add_circle(probe == 3 ? 2 * radius : radius, {.friction = 0.3, .sensor = true});
+  // The mouth takes what lies a little past the snout, as a player sees the bite reach.
+  constexpr double kMouthReach = 2.25;
+  body->add_circle(probe == 3 ? kMouthReach * radius : radius, {.friction = 0.3, .sensor = true});
   record(body).pohyblivost = "nepohyb";
   if (probe == 1) dinosaur.final_body_koleso1 = body;
   if (probe == 2) dinosaur.final_body_koleso2 = body;

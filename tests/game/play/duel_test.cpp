@@ -96,7 +96,7 @@ TEST_F(Duel, FireBeatsTheMotorbikeTheTransporterAndTheJet) {
        {std::pair{marker("obj_auto19", {40, -1.2}), 5}, std::pair{transporter(30), 12},
         std::pair{marker("obj_stihacka01", {-90, -9}), 16}}) {
     meet(enemy, day);
-    while (fighting() && game.fire.horenie_pocet > 0 && game.counters.casovac < 6000)
+    while (fighting() && game.fire.horenie_pocet > 0 && game.counters.casovac < 9000)
       breathe_fire();
     EXPECT_TRUE(beaten()) << enemy;
   }

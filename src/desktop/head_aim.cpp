@@ -1,0 +1,101 @@
+#include "desktop/head_aim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/play/dinosaur/rig.h"
+#include "game/play/screen.h"
+#include "platform/core/numbers.h"
+
+namespace desktop {
+namespace {
+
+using platform::Vec2;
+
+// The stick's answer: 4 px of look height a pixel up to 80 px from its base, 10 beyond.
+constexpr double kNearGain = 4, kFarGain = 10, kNearReach = 80;
+constexpr double kLookCentre = 240;
+// Far enough from the base to be on the far gain, yet on the stick's own area.
+constexpr double kFarLean = 82;
+// The stick's area runs below the stage; above, it stops short of the buttons.
+constexpr double kHighestFinger = 70, kLowestFinger = 860;
+// The head frames the rules ask for, and where looking down begins to be stretched.
+constexpr double kHighestFrame = 1, kLowestFrame = 198;
+constexpr double kLevel = 88, kStretch = 1.1;
+
+/// Degrees from straight up, as the head frames count them, forward being the way it faces.
+double frame_toward(const game::Game& game, Vec2 from, Vec2 to) {
+  const Vec2 way = to - from;
+  return platform::to_degrees(std::atan2(game::faces_left(game) ? -way.x : way.x, -way.y));
+}
+
+// Where the clips are now: the game's own copies date from before the camera last moved.
+Vec2 neck(const game::Game& game) {
+  return game::state_clip(game).get("trup.klb").global_position();
+}
+Vec2 mouth(const game::Game& game) { return game::jaw_clip(game).get("huba").global_position(); }
+
+/// The look height that has the head show this frame.
+double look_height_for(const game::Game& game, double frame) {
+  // Undo the stretch of looking down, and land inside the whole degree that is kept.
+  const double asked = frame > kLevel + 4 ? std::max(frame / kStretch, kLevel + 0.5) : frame;
+  const double beta = game::faces_left(game) ? 180 - asked + 0.5 : asked + 0.5;
+  const double slope = std::tan(platform::to_radians(std::clamp(beta, 1.0, 179.0) - 90));
+  const Vec2 from = neck(game);
+  return from.y + slope * (platform::to_int(game.controls.mouseX2) - from.x);
+}
+
+constexpr std::string_view kThings[] = {"maso",   "auto",        "krabica", "kamen",
+                                        "valec",  "transporter", "gulomet", "stihacka",
+                                        "kamion", "spotrebic"};
+
+bool aimed_at(const game::BodyClip& clip) {
+  return game::is_person(clip) || std::ranges::find(kThings, clip.meno.text()) != std::end(kThings);
+}
+
+}  // namespace
+
+game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
+  game::BodyPtr found;
+  double smallest = 0;
+  for (const game::BodyPtr& body : game.the_world->bodies()) {
+    const game::BodyClip& clip = game::record(body);
+    const platform::Rect box = clip.global_bounds();
+    if (!aimed_at(clip) || !clip.visible() || !box.contains(stage_point)) continue;
+    if (found && box.width * box.height >= smallest) continue;
+    found = body;
+    smallest = box.width * box.height;
+  }
+  return found;
+}
+
+Vec2 world_point(const game::Game& game, Vec2 stage_point) {
+  return {game::fyz_x(game, stage_point.x), game::fyz_y(game, stage_point.y)};
+}
+
+Vec2 stage_point(const game::Game& game, Vec2 world_point) {
+  return world_point * game.camera.mierka + game.camera.debug_sprite;
+}
+
+double aim_error(const game::Game& game, Vec2 stage_target) {
+  return frame_toward(game, neck(game), stage_target) - frame_toward(game, neck(game), mouth(game));
+}
+
+double from_mouth(const game::Game& game, Vec2 stage_target) {
+  return (stage_target - mouth(game)).length();
+}
+
+Vec2 finger_toward(const game::Game& game, Vec2 stage_target) {
+  const double shown = game::head_clip(game).frame();
+  const double frame =
+      std::clamp(shown + aim_error(game, stage_target), kHighestFrame, kLowestFrame);
+  const double lean = (look_height_for(game, frame) - kLookCentre) / kNearGain;
+  const Vec2 base = game.hud.ovladanie->get("joy2.btn").global_position();
+  if (std::abs(lean) <= kNearReach) return base + Vec2{0, lean};
+  const double down =
+      std::clamp(lean * kNearGain / kFarGain, kHighestFinger - base.y, kLowestFinger - base.y);
+  const double aside = std::sqrt(std::max(0.0, kFarLean * kFarLean - down * down));
+  return base + Vec2{-aside, down};
+}
+
+}  // namespace desktop

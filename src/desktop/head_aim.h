@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/model/game.h"
+
+/// How a finger on the right stick turns the head toward a point: the sum that a player's eye does
+/// while watching the head, done for the mouse.
+namespace desktop {
+
+/// Where a point of the stage lies in the world, by the camera as it last drew.
+platform::Vec2 world_point(const game::Game& game, platform::Vec2 stage_point);
+platform::Vec2 stage_point(const game::Game& game, platform::Vec2 world_point);
+
+/// What can be bitten, thrown or burnt whose picture holds the point, the smallest one if several
+/// do; null if none.
+game::BodyPtr thing_at(const game::Game& game, platform::Vec2 stage_point);
+
+/// Degrees between where the mouth is and where it should be, seen from the neck.
+double aim_error(const game::Game& game, platform::Vec2 stage_target);
+
+/// Pixels from the mouth to the target.
+double from_mouth(const game::Game& game, platform::Vec2 stage_target);
+
+/// Where a finger on the right stick brings the mouth round toward the target. It corrects from
+/// where the mouth is now, so the art's own curve of the neck needs no table here.
+platform::Vec2 finger_toward(const game::Game& game, platform::Vec2 stage_target);
+
+}  // namespace desktop

@@ -1,0 +1,127 @@
+#include "desktop/right_thumb.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/head_aim.h"
+#include "game/play/dinosaur/rig.h"
+#include "platform/render/window.h"
+
+namespace desktop {
+namespace {
+
+using platform::Vec2;
+
+constexpr int kMouse = platform::WindowEvent::kMouse;
+constexpr Vec2 kHome{716, 370};
+// Near enough for the mouth to take what was clicked: in degrees round the neck, or in pixels
+// from the mouth, which is what counts when prey runs under the head.
+constexpr double kAimed = 4, kAtMouth = 40;
+// The jaw breathes fire from its frame 19 and charges the roar on 18: a click lets go before.
+constexpr int kLastBiteFrame = 17;
+// Past this, what runs is gone before the head comes round.
+constexpr int kLongestWait = 3;
+
+bool full(const platform::Clip& jaw) { return jaw.label() == "zranie"; }
+bool snapping(const platform::Clip& jaw) { return jaw.label() == "kusni"; }
+
+}  // namespace
+
+void RightThumb::press(const game::Game& game, Vec2 point) {
+  take_aim(game, point);
+  // Lifting a resting thumb leaves a full jaw alone; the new touch then chews or spits.
+  if (hold_ != Hold::kNone) lift();
+  touch(game);
+  hold_ = Hold::kPressed;
+}
+
+void RightThumb::point(const game::Game& game, Vec2 point) {
+  // A held button drags the spot it took along, so a view that moves under a still pointer
+  // doesn't move the aim.
+  if (hold_ == Hold::kPressed) {
+    spot_ = spot_ + (point - pointer_);
+    target_ = target_ + (point - pointer_) / game.camera.mierka;
+    pointer_ = point;
+  } else {
+    take_aim(game, point);
+  }
+  if (hold_ != Hold::kNone) lean(game);
+}
+
+void RightThumb::take_aim(const game::Game& game, Vec2 point) {
+  pointer_ = point;
+  target_ = world_point(game, point);
+  const game::BodyPtr thing = thing_at(game, point);
+  thing_ = thing;
+  if (!thing) return;
+  const platform::Rect box = game::record(thing).global_bounds();
+  spot_ = point - Vec2{box.x, box.y};
+}
+
+Vec2 RightThumb::target(const game::Game& game) const {
+  const game::BodyPtr thing = thing_.lock();
+  if (!thing || !thing->alive()) return stage_point(game, target_);
+  const platform::Rect box = game::record(thing).global_bounds();
+  return {box.x + std::clamp(spot_.x, 0.0, box.width),
+          box.y + std::clamp(spot_.y, 0.0, box.height)};
+}
+
+void RightThumb::release(const game::Game& game) {
+  if (hold_ != Hold::kPressed) return;
+  hold_ = Hold::kLetting;
+  waited_ = 0;
+  follow(&game);
+}
+
+void RightThumb::follow(const game::Game* game) {
+  if (hold_ == Hold::kNone) return;
+  if (!game) return lift();
+  const platform::Clip& jaw = game::jaw_clip(*game);
+  switch (hold_) {
+    case Hold::kNone: break;
+    case Hold::kPressed: lean(*game); break;
+    case Hold::kLetting: {
+      lean(*game);
+      const bool opening = jaw.label() == "otvor" && jaw.frame() < kLastBiteFrame;
+      const Vec2 at = target(*game);
+      const bool aimed =
+          std::abs(aim_error(*game, at)) < kAimed || from_mouth(*game, at) < kAtMouth;
+      if (!opening || aimed || ++waited_ > kLongestWait) let_go(*game);
+      break;
+    }
+    case Hold::kResting:
+      if (full(jaw) || snapping(jaw)) {
+        lean(*game);
+      } else {
+        lift();
+      }
+      break;
+  }
+}
+
+void RightThumb::lift() {
+  if (hold_ == Hold::kNone) return;
+  hold_ = Hold::kNone;
+  input_.finger_up(kMouse, finger_);
+}
+
+void RightThumb::touch(const game::Game& game) {
+  finger_ = kHome;
+  input_.finger_down(kMouse, finger_);
+  lean(game);
+}
+
+void RightThumb::lean(const game::Game& game) {
+  finger_ = finger_toward(game, target(game));
+  input_.finger_move(kMouse, finger_);
+}
+
+void RightThumb::let_go(const game::Game& game) {
+  lift();
+  // A snapping jaw may catch something: rest on the stick so that the head keeps to the pointer.
+  if (!snapping(game::jaw_clip(game))) return;
+  touch(game);
+  hold_ = Hold::kResting;
+}
+
+}  // namespace desktop

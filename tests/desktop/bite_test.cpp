@@ -1,0 +1,212 @@
+#include <cmath>
+#include <functional>
+
+#include "desktop/keys_and_mouse.h"
+#include "game/arena.h"
+#include "game/play/dinosaur/rig.h"
+#include "game/play/thumbs.h"
+#include "platform/core/numbers.h"
+
+namespace desktop {
+namespace {
+
+using game::Vec2;
+using platform::Key;
+using platform::Rect;
+
+/// What is to be caught, and how it comes to be there.
+struct Prey {
+  std::string_view kind;
+  std::string key;
+  /// Metres ahead of the dinosaur of the first and the last of ten tries: from near the feet to
+  /// the far edge of the reach.
+  double nearest, furthest;
+  double height = -1.2;
+  bool knocked_over = false;
+  /// On a chair, held to it.
+  bool seated = false;
+  /// It runs, and the dinosaur runs after it.
+  bool chased = false;
+};
+
+const Prey kPrey[] = {
+    {.kind = "standing",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 4.6,
+     .furthest = 7.2},
+    {.kind = "fleeing",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 16,
+     .furthest = 25,
+     .chased = true},
+    {.kind = "seated",
+     .key = "obj_clovek01_h03_t04_r04_n01_sed",
+     .nearest = 5,
+     .furthest = 7.3,
+     .seated = true},
+    {.kind = "lying",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 5,
+     .furthest = 7.5,
+     .knocked_over = true},
+    {.kind = "sheep",
+     .key = "obj_clovek01_h07_t05_r05_n05_ovecka",
+     .nearest = 4.8,
+     .furthest = 7.3},
+    {.kind = "car", .key = "obj_auto23", .nearest = 4, .furthest = 7.45, .height = -1},
+};
+
+constexpr int kTries = 10;
+constexpr int kTouch = 5, kLeftThumb = 6;
+constexpr Vec2 kLeftStick{150, 360};
+
+int frames_held(int milliseconds) {
+  return static_cast<int>(std::ceil(milliseconds * 24 / 1000.0));
+}
+
+class Biting : public game::Arena {
+ protected:
+  using Gesture = std::function<void(const Rect& box, int attempt)>;
+
+  /// How many of ten tries on this prey the gesture catches. Every try must be in reach.
+  int catches(const Prey& prey, const Gesture& gesture) {
+    int caught = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      place(prey, attempt);
+      const Rect box = game::record(this->prey()).global_bounds();
+      EXPECT_TRUE(in_reach(box)) << prey.kind << ", try " << attempt;
+      const int bonus = game.counters.bonus;
+      gesture(box, attempt);
+      frames(16);
+      caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
+      stop();
+    }
+    return caught;
+  }
+
+  void click(const Rect& box, int attempt, int hold) {
+    const Vec2 spot = spot_on(box, attempt);
+    keys.mouse_down(spot);
+    frames(hold);
+    keys.mouse_up(spot);
+  }
+
+  /// A thumb on the right stick drags toward the prey, further or back as the head comes round,
+  /// until the head rests on it, and lifts.
+  void drag() {
+    const Vec2 start{640, 240};
+    const auto centre = [this] { return game::record(prey()).global_bounds().centre(); };
+    const Vec2 way = (centre() - neck()) / (centre() - neck()).length();
+    double along = 0;
+    int head = 0;
+    runtime.input.finger_down(kTouch, start);
+    for (int step = 0; step < 12; ++step) {
+      // The view moves as the head turns.
+      const double off = looking_off(centre());
+      const bool resting = std::abs(off) < 5 && game::head_clip(game).frame() == head;
+      if (resting || (centre() - mouth()).length() < 40) break;
+      head = game::head_clip(game).frame();
+      if (std::abs(off) >= 5) along += off > 0 ? 16 : -16;
+      runtime.input.finger_move(kTouch, start + way * along);
+      frames(1);
+    }
+    runtime.input.finger_up(kTouch, start + way * along);
+  }
+
+ private:
+  bool armed() const {
+    const platform::Clip* area = root->find("ovladanie.drago");
+    return area && area->parent()->visible() && area->listeners().has(platform::event::kTouchBegin);
+  }
+  Vec2 neck() const { return game::state_clip(game).get("trup.klb").global_position(); }
+  Vec2 mouth() const { return game::jaw_clip(game).get("huba").global_position(); }
+
+  /// Degrees between where the mouth is and the point, seen from the neck.
+  double looking_off(Vec2 point) const {
+    const auto angle = [this](Vec2 to) {
+      return platform::to_degrees(std::atan2(to.y - neck().y, to.x - neck().x));
+    };
+    return angle(point) - angle(mouth());
+  }
+
+  bool holds_something() const {
+    const platform::Clip& jaw = game::jaw_clip(game);
+    return game::jaw_holds(jaw, "zradlo") || game::jaw_holds(jaw, "ovecka") ||
+           game::jaw_holds(jaw, "auto");
+  }
+
+  game::BodyPtr prey() const {
+    for (const game::BodyPtr& body : game.the_world->bodies()) {
+      const game::BodyClip& clip = game::record(body);
+      if (clip.meno == "clovek" || (clip.meno == "auto" && clip.typ == "auto")) return body;
+    }
+    return nullptr;
+  }
+
+  /// Its box comes within 30 px of the circle that the mouth sweeps round the neck, and is not
+  /// behind the neck.
+  bool in_reach(const Rect& box) const {
+    const double radius = (mouth() - neck()).length();
+    const Vec2 nearest{std::clamp(neck().x, box.x, box.right()),
+                       std::clamp(neck().y, box.y, box.bottom())};
+    double furthest = 0;
+    for (const Vec2 corner : {Vec2{box.x, box.y}, Vec2{box.right(), box.y},
+                              Vec2{box.x, box.bottom()}, Vec2{box.right(), box.bottom()}}) {
+      furthest = std::max(furthest, (corner - neck()).length());
+    }
+    return (nearest - neck()).length() <= radius + 30 && furthest >= radius - 30 &&
+           box.right() > neck().x;
+  }
+
+  /// Anywhere in the middle of its picture, from its low back to its high front.
+  static Vec2 spot_on(const Rect& box, int attempt) {
+    return {box.x + box.width * (0.3 + 0.04 * attempt),
+            box.y + box.height * (0.7 - 0.04 * attempt)};
+  }
+
+  void place(const Prey& prey, int attempt) {
+    const double ahead = prey.nearest + (prey.furthest - prey.nearest) * attempt / (kTries - 1);
+    std::string markers = game::marker(prey.key, {ahead, prey.height});
+    if (prey.seated) {
+      markers += "," + game::marker("obj_bedna11", {ahead - 0.1, -0.67}) + "," +
+                 game::marker("klb2_", {ahead, -0.3});
+    }
+    open({.markers = markers});
+    if (prey.knocked_over) game::record(this->prey()).spadnuty = true;
+    frames(40);
+    if (!prey.chased) return;
+    // Both ways of playing run with the left stick: the chase isn't what is measured.
+    runtime.input.finger_down(kLeftThumb, kLeftStick);
+    runtime.input.finger_move(kLeftThumb, kLeftStick + Vec2{60, 0});
+    frames_until([&] { return in_reach(game::record(this->prey()).global_bounds()); }, 400);
+  }
+
+  void stop() {
+    runtime.input.finger_up(kLeftThumb, kLeftStick);
+    keys.mouse_up({400, 300});
+  }
+
+ protected:
+  KeysAndMouse keys{runtime, [this]() -> const game::Game* { return armed() ? &game : nullptr; }};
+};
+
+TEST_F(Biting, AClickOfAnyLengthOnPreyInReachCatchesItEightTimesInTen) {
+  for (const Prey& prey : kPrey) {
+    for (const int milliseconds : {80, 200, 500}) {
+      const int caught = catches(prey, [&](const Rect& box, int attempt) {
+        click(box, attempt, frames_held(milliseconds));
+      });
+      EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
+    }
+  }
+}
+
+TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
+  for (const Prey& prey : kPrey) {
+    const int caught = catches(prey, [&](const Rect&, int) { drag(); });
+    EXPECT_GE(caught, 8) << prey.kind;
+  }
+}
+
+}  // namespace
+}  // namespace desktop
