@@ -126,6 +126,12 @@ void Window::set_keep_awake(bool awake) {
   }
 }
 
+void Window::show_failure(const std::string& message) {
+  SDL_Window* window = parts_->window.get();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window), message.c_str(),
+                           window);
+}
+
 std::unique_ptr<Painter> make_headless_painter() { return std::make_unique<HeadlessPainter>(); }
 
 }  // namespace platform

@@ -57,6 +57,8 @@ class Window {
   std::vector<WindowEvent> wait(std::optional<double> timeout_ms);
   void set_hand_cursor(bool hand);
   void set_keep_awake(bool awake);
+  /// Says why the program must end, where standard error may go unseen; waits for the player.
+  void show_failure(const std::string& message);
 
  private:
   struct Parts;

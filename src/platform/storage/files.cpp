@@ -109,7 +109,7 @@ std::optional<std::string> read_plain_file(const fs::path& file, std::size_t mos
   // No waiting for a writer at a pipe's far end, and no following a link.
   const int descriptor = open_file(file, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   const int cause = descriptor < 0 ? errno : 0;
-  if (cause == ENOENT) return std::nullopt;
+  if (cause == ENOENT || cause == ENOTDIR) return std::nullopt;
   if (cause == EACCES || cause == EPERM) {
     throw NotAllowed(fmt::format("cannot read {}: {}", file.string(), std::strerror(cause)));
   }

@@ -17,12 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The process id that the holder wrote, for the message.
-std::string holder_of(int descriptor) {
+/// Names the holder by the process id that it wrote.
+[[noreturn]] void refuse(int descriptor, const fs::path& folder) {
   char digits[24] = {};
   const ssize_t count = ::pread(descriptor, digits, sizeof digits - 1, 0);
-  std::string id(digits, std::max<ssize_t>(count, 0));
-  return id.empty() ? "" : fmt::format(" (process {})", id);
+  ::close(descriptor);
+  const std::string id(digits, std::max<ssize_t>(count, 0));
+  throw Error(fmt::format("{} is in use by another copy{}; close that one first", folder.string(),
+                          id.empty() ? "" : fmt::format(" (process {})", id)));
 }
 
 }  // namespace
@@ -35,14 +37,7 @@ FolderLock::FolderLock(Log& log, const fs::path& folder) {
       ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
-    if (cause == EWOULDBLOCK) {
-      const std::string holder = holder_of(descriptor);
-      ::close(descriptor);
-      throw Error(
-          fmt::format("{} is in use by another copy of the game{}; only one copy may use a "
-                      "data folder at a time",
-                      folder.string(), holder));
-    }
+    if (cause == EWOULDBLOCK) refuse(descriptor, folder);
     if (descriptor >= 0) ::close(descriptor);
     log.report(fmt::format("cannot lock {}: {}; a second copy of the game would not be kept out",
                            file.string(), std::strerror(cause)));
