@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-// Frames poll the network; while they are stopped, something else has to.
+// Frames poll the network and the picture decoder; while they are stopped, something else has to.
 constexpr double kNetworkPollMs = 50;
 
 std::optional<double> earlier(std::optional<double> a, std::optional<double> b) {
@@ -21,6 +21,7 @@ Runtime::Runtime(Log& log, RuntimeOptions options)
       random(options.seed),
       storage(log, std::move(options.data_dir)),
       http(options.http ? std::move(options.http) : make_curl_http(log)),
+      pictures(log),
       mixer(log, clock, app_dir / "sounds", std::move(options.audio)),
       timers(clock, log),
       library(log, app_dir),
@@ -38,7 +39,8 @@ std::optional<double> Runtime::next_frame_ms() const {
 std::optional<double> Runtime::next_due_ms() const {
   if (lifecycle.exit_code) return std::nullopt;
   const auto due = earlier(next_frame_ms(), timers.next_due_ms());
-  return http->busy() ? earlier(due, clock.now_ms() + kNetworkPollMs) : due;
+  const bool waiting = http->busy() || pictures.busy();
+  return waiting ? earlier(due, clock.now_ms() + kNetworkPollMs) : due;
 }
 
 void Runtime::update(double now_ms) {
@@ -51,6 +53,7 @@ void Runtime::update(double now_ms) {
 
   mixer.update();
   http->poll();
+  pictures.poll();
   timers.run_due();
   library.playhead().run_scripts();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/art/picture_decoder.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -66,6 +67,8 @@ class Runtime {
   Random random;
   Storage storage;
   const std::unique_ptr<Http> http;
+  /// For pictures from outside.
+  PictureDecoder pictures;
   Mixer mixer;
   Timers timers;
   Library library;

@@ -62,7 +62,7 @@ TEST_F(WholeApp, TheSecondContinueBringsAnInterstitialThatHoldsTheNextDay) {
       "bannerKey": "k", "interstitialKey": "i", "interstitialPercent": 100}]})");
   runtime().settings.set("ad_server", server.host());
   driver.start_level(1);
-  test_support::finish_requests(*runtime().http);
+  test_support::finish_requests(runtime());
   for (const bool advert : {false, true}) {
     ASSERT_EQ(ask("autoplay 7200")["well_done_vybehlo"], true);
     ask("frames 100");

@@ -100,7 +100,7 @@ TEST_F(Fuzz, Pictures) {
                           "tests/shell/samples/ramp.jpg"}) {
     const std::string sample = platform::read_file(file);
     EXPECT_EQ(platform::Picture::decode(sample).width, 9) << file;
-    fuzz(sample, platform::Picture::decode);
+    fuzz(sample, [](const std::string& bytes) { platform::Picture::decode(bytes); });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/api/sdk_api.h"
 #include "shell_test.h"
+#include "support/hostile_pictures.h"
 
 namespace shell {
 namespace {
@@ -91,6 +92,17 @@ TEST_F(Promotion, ABadListOrAtlasLeavesNoWindowAndFreesItsSlot) {
     EXPECT_EQ(services().resources.getInstance("DoubleThreading").state, ResLoaderState::Idle)
         << atlas;
   }
+}
+
+TEST_F(Promotion, AnAtlasTooCostlyToDecodeIsGivenUpWithALineInTheLog) {
+  server.reply("/scans.jpg", test_support::jpeg_of_many_scans());
+  offer(server.url("/scans.jpg") + ",link");
+  boot();
+  promote(services());
+  EXPECT_FALSE(on_stage("promotion") || services().context.info.cpEnabled);
+  EXPECT_EQ(count_logged("gave up " + server.url("/scans.jpg") +
+                         ": the picture of 64 × 64 pixels has 1324 scans or frames"),
+            1);
 }
 
 }  // namespace

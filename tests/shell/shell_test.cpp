@@ -44,7 +44,7 @@ void ShellTest::boot() {
 void ShellTest::frames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     runtime->simulate_frames(1);
-    test_support::finish_requests(*runtime->http);
+    test_support::finish_requests(*runtime);
   }
 }
 

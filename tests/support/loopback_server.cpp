@@ -9,6 +9,7 @@
 
 #include "platform/core/error.h"
 #include "platform/net/http.h"
+#include "platform/runtime.h"
 
 namespace test_support {
 
@@ -93,6 +94,16 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
 
 void finish_requests(platform::Http& http) {
   for (http.poll(); http.busy(); http.poll()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void finish_requests(platform::Runtime& runtime) {
+  const auto poll = [&runtime] {
+    runtime.http->poll();
+    runtime.pictures.poll();
+  };
+  for (poll(); runtime.http->busy() || runtime.pictures.busy(); poll()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

@@ -7,7 +7,8 @@
 
 namespace platform {
 class Http;
-}
+class Runtime;
+}  // namespace platform
 
 namespace test_support {
 
@@ -45,5 +46,7 @@ class LoopbackServer {
 
 /// Polls until no request is left, those made by callbacks included.
 void finish_requests(platform::Http& http);
+/// The same, and the decoding of the pictures that they bring.
+void finish_requests(platform::Runtime& runtime);
 
 }  // namespace test_support

@@ -24,6 +24,7 @@ struct FrontEnd {
   bool nacitanie = false;                       ///< It has arrived.
   std::vector<std::string> pole_reklamy;        ///< The advert networks, in their turns.
   platform::HttpRequest badge_request, advert_list_request;
+  platform::PictureJob badge_decoding;
 
   // --- Menus.
   ClipPtr otazka;            ///< The reset question.

@@ -1,7 +1,5 @@
 #include "game/root/maker_badge.h"
 
-#include "platform/core/error.h"
-
 namespace game {
 namespace {
 
@@ -15,9 +13,9 @@ void centre(platform::DisplayObject& badge) {
   badge.set_position({-badge.width() / 2, -badge.height() / 2});
 }
 
-void onCompleteHandler(FrontEnd& front, platform::Picture picture) {
+void onCompleteHandler(FrontEnd& front, std::shared_ptr<const platform::Picture> picture) {
   front.nacitana_ikona = std::make_shared<Clip>();
-  front.nacitana_ikona->set_graphic(std::make_shared<const platform::Picture>(std::move(picture)));
+  front.nacitana_ikona->set_graphic(std::move(picture));
   centre(*front.nacitana_ikona);
   front.nacitanie = true;
 }
@@ -32,11 +30,11 @@ void request_badge(FrontEnd& front, std::size_t attempt) {
   if (url.empty()) return;
   front.badge_request = front.game.runtime.http->get(url, [&front, attempt](const auto& reply) {
     if (!reply.ok()) return onError(front, attempt, reply.error);
-    try {
-      onCompleteHandler(front, platform::Picture::decode(reply.body));
-    } catch (const platform::Error& error) {
-      onError(front, attempt, error.what());
-    }
+    front.badge_decoding = front.game.runtime.pictures.decode(
+        reply.body, [&front, attempt](const platform::DecodedPicture& decoded) {
+          if (!decoded.picture) return onError(front, attempt, decoded.error);
+          onCompleteHandler(front, decoded.picture);
+        });
   });
 }
 

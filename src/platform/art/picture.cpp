@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr int kLongestSide = 4096;
+// Small enough that the work between two questions of `go_on` stays short.
+constexpr std::size_t kPiece = 16 << 10;
 
 constexpr std::pair<std::string_view, const char*> kFormats[] = {
     {"\x89PNG", "png"}, {"\xff\xd8", "jpeg"}, {"GIF8", "gif"}};
@@ -21,9 +22,30 @@ const char* format_of(std::string_view bytes) {
   throw Error("not a PNG, JPEG or GIF picture");
 }
 
-// A size of 0 makes the loader give up before it allocates anything.
-void refuse_huge_picture(GdkPixbufLoader* loader, int width, int height, void*) {
-  if (std::max(width, height) > kLongestSide) gdk_pixbuf_loader_set_size(loader, 0, 0);
+// The decoder's own reading of the size, in case it differs from ours. A size of 0 makes the
+// loader give up before it allocates anything.
+void refuse_huge_picture(GdkPixbufLoader* loader, int width, int height, void* limits) {
+  try {
+    check_cost({.width = width, .height = height}, *static_cast<const PictureLimits*>(limits));
+  } catch (const Error&) {
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  }
+}
+
+// A failed write closes the loader by itself.
+bool feed(GdkPixbufLoader* loader, std::string_view bytes, const std::function<bool()>& go_on) {
+  for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+    if (go_on && !go_on()) {
+      gdk_pixbuf_loader_close(loader, nullptr);
+      throw Error("the picture took too long to decode");
+    }
+    const std::string_view piece = bytes.substr(at, kPiece);
+    if (!gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(piece.data()),
+                                 piece.size(), nullptr)) {
+      return false;
+    }
+  }
+  return gdk_pixbuf_loader_close(loader, nullptr);
 }
 
 Picture picture_from(const GdkPixbuf* decoded) {
@@ -51,16 +73,16 @@ Picture Picture::filled(int width, int height, Colour colour) {
 }
 
 // Not through SDL_image, which hangs on some damaged PNGs and crashes on some damaged GIFs.
-Picture Picture::decode(std::string_view bytes) {
+Picture Picture::decode(std::string_view bytes, const PictureLimits& limits,
+                        const std::function<bool()>& go_on) {
+  const char* format = format_of(bytes);
+  check_cost(cost_of_picture(bytes), limits);
   const Owned<GdkPixbufLoader, g_object_unref> loader(
-      gdk_pixbuf_loader_new_with_type(format_of(bytes), nullptr));
+      gdk_pixbuf_loader_new_with_type(format, nullptr));
   if (!loader) throw Error("this system has no decoder for the picture");
-  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuse_huge_picture), nullptr);
-  // A failed write closes the loader by itself.
-  const bool whole =
-      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
-                              bytes.size(), nullptr) &&
-      gdk_pixbuf_loader_close(loader.get(), nullptr);
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuse_huge_picture),
+                   const_cast<PictureLimits*>(&limits));
+  const bool whole = feed(loader.get(), bytes, go_on);
   const GdkPixbuf* decoded = whole ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
   if (!decoded) throw Error("the picture is broken or too large");
   return picture_from(decoded);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/art/picture_header.h"
 #include "platform/core/colour.h"
 #include "platform/core/geometry.h"
 #include "platform/core/matrix.h"
@@ -18,8 +20,10 @@ struct Picture {
   std::vector<std::uint32_t> pixels;
 
   static Picture filled(int width, int height, Colour colour = kClear);
-  /// Decodes a PNG, JPEG or GIF file; throws Error on anything else, or on an absurd size.
-  static Picture decode(std::string_view bytes);
+  /// Decodes a PNG, JPEG or GIF file; throws Error on anything else, or on one that would cost more
+  /// than `limits`. `go_on` is asked between pieces of the work, and false abandons it.
+  static Picture decode(std::string_view bytes, const PictureLimits& limits = {},
+                        const std::function<bool()>& go_on = {});
   /// The bytes of a PNG file.
   std::string encode_png() const;
 

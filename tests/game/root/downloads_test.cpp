@@ -1,6 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include "front_end_fixture.h"
 #include "game/root/advert_rotation.h"
 #include "platform/art/picture.h"
+#include "support/hostile_pictures.h"
 #include "support/loopback_server.h"
 
 namespace game {
@@ -20,7 +24,7 @@ class Downloads : public FrontEndTest {
   }
   void start_up_and_download() {
     start_up();
-    test_support::finish_requests(*runtime.http);
+    test_support::finish_requests(runtime);
   }
   auto requests_for(const std::string& path) const {
     return std::ranges::count(server.requests(), path,
@@ -51,6 +55,29 @@ TEST_F(Downloads, ABadBadgeGivesWayToTheFallbackWhichTheNextMenuShows) {
   arrive_at_main_menu();
   ASSERT_TRUE(front.nacitana_ikona->on_stage());
   EXPECT_EQ(front.nacitana_ikona->bounds(), (platform::Rect{-20, -10, 40, 20}));
+}
+
+TEST_F(Downloads, AHostileBadgeIsDecodedOffTheFramesPathAndRefused) {
+  server.reply(kBadge, test_support::jpeg_of_many_scans());
+  server.reply(kFallback, test_support::png_claiming(20'000, 20'000));
+  start_up();
+  test_support::finish_requests(*runtime.http);
+  EXPECT_TRUE(runtime.pictures.busy()) << "decoded where the reply arrived";
+  EXPECT_TRUE(frames_until(
+      [this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return !runtime.pictures.busy() && !runtime.http->busy();
+      },
+      24 * 60));
+  EXPECT_FALSE(front.nacitanie);
+  EXPECT_EQ(requests_for(kFallback), 2);
+  const auto refused = [this](std::string_view why) {
+    return std::ranges::count_if(logged, [why](const std::string& line) {
+      return line.starts_with("maker badge: the picture") && line.find(why) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(refused("has 1324 scans or frames"), 1);
+  EXPECT_EQ(refused("more than 4096 on a side"), 2);
 }
 
 TEST_F(Downloads, FailuresLeaveTheBuiltInState) {

@@ -12,12 +12,17 @@ void LibRes::build() {
   Res::build();
 }
 
+// Off the frame's path: a picture from a server may be built to take minutes.
 void ImageRes::build() {
-  bitmapData = std::make_shared<const platform::Picture>(platform::Picture::decode(data));
-  content = make_bitmap(bitmapData);
-  linkageClass = "Bitmap";
-  state = ResState::LoadComplete;
-  finish();
+  decoding_ = context_.runtime.pictures.decode(
+      data, while_alive([this](const platform::DecodedPicture& decoded) {
+        if (!decoded.picture) return reject(decoded.error);
+        bitmapData = decoded.picture;
+        content = make_bitmap(bitmapData);
+        linkageClass = "Bitmap";
+        state = ResState::LoadComplete;
+        finish();
+      }));
 }
 
 bool ImageRes::dispose() {

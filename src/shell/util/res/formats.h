@@ -27,6 +27,9 @@ class ImageRes : public LibRes {
 
  protected:
   void build() override;
+
+ private:
+  platform::PictureJob decoding_;
 };
 
 }  // namespace shell

@@ -1,0 +1,54 @@
+#include "support/hostile_pictures.h"
+
+#include <array>
+#include <cstdint>
+
+#include "platform/art/picture.h"
+#include "platform/storage/files.h"
+
+namespace test_support {
+namespace {
+
+using namespace std::string_literals;
+
+std::uint32_t crc32(std::string_view bytes) {
+  std::uint32_t crc = 0xffffffff;
+  for (const char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+  }
+  return ~crc;
+}
+
+void put_big32(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+std::string little16(int value) {
+  return {static_cast<char>(value & 0xff), static_cast<char>(value >> 8 & 0xff)};
+}
+
+}  // namespace
+
+std::string png_claiming(int width, int height) {
+  std::string png = platform::Picture::filled(1, 1).encode_png();
+  put_big32(png, 16, width);
+  put_big32(png, 20, height);
+  put_big32(png, 29, crc32(std::string_view(png).substr(12, 17)));
+  return png;
+}
+
+std::string jpeg_of_many_scans() { return platform::read_file("tests/shell/samples/scans.jpg"); }
+
+std::string gif_of_frames(int width, int height, int frames) {
+  std::string gif = "GIF89a" + little16(width) + little16(height) + "\x80\0\0"s;
+  gif += std::string("\0\0\0\xff\xff\xff", 6);
+  // Each frame: one pixel at the corner, coded as clear, colour 0, end.
+  for (int frame = 0; frame < frames; ++frame) {
+    gif +=
+        "\x2c"s + little16(0) + little16(0) + little16(1) + little16(1) + "\0\x02\x02\x44\x01\0"s;
+  }
+  return gif + ";";
+}
+
+}  // namespace test_support
