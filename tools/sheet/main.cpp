@@ -1,10 +1,36 @@
+#include <cstdlib>
+
 #include "app/command_line.h"
+#include "platform/core/error.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "sheet/contact_sheet.h"
 #include "sheet/level_sheet.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// A data folder of its own: not the player's, and not that of a sheet drawn beside it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = fs::temp_directory_path() / "tundrafox-sheet-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw platform::Error("cannot make " + pattern);
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 void add_sheet_options(CLI::App& line, sheet::SheetOptions& options) {
   line.add_option("subjects", options.subjects,
@@ -54,8 +80,9 @@ int main(int argc, char** argv) {
   return line.run(argc, argv, [&] {
     platform::Log log;
     const auto painter = platform::make_headless_painter();
-    // Starting a level writes to the store, which must not be the player's.
-    platform::Runtime runtime(log, {.app_dir = line.app_dir, .data_dir = line.data_dir / "sheet"});
+    // Starting a level writes to the store.
+    const ScratchFolder data;
+    platform::Runtime runtime(log, {.app_dir = line.app_dir, .data_dir = data.path()});
     runtime.painter = painter.get();
     const platform::Picture picture =
         level.level.empty() ? draw_contact_sheet(runtime, options)

@@ -33,8 +33,10 @@ FolderLock::FolderLock(Log& log, const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   const fs::path file = folder / ".lock";
-  const int descriptor =
-      ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+  // Another user's lock file still locks; it only goes without the process id.
+  if (descriptor < 0 && errno == EACCES) descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
   if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
     if (cause == EWOULDBLOCK) refuse(descriptor, folder);
@@ -45,9 +47,7 @@ FolderLock::FolderLock(Log& log, const fs::path& folder) {
   }
   descriptor_ = descriptor;
   const std::string id = std::to_string(::getpid());
-  if (::ftruncate(descriptor_, 0) != 0 || ::pwrite(descriptor_, id.data(), id.size(), 0) < 0) {
-    log.write(fmt::format("cannot write to {}: {}", file.string(), std::strerror(errno)));
-  }
+  if (::ftruncate(descriptor_, 0) == 0) (void)!::pwrite(descriptor_, id.data(), id.size(), 0);
 }
 
 FolderLock::~FolderLock() {
