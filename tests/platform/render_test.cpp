@@ -6,8 +6,9 @@
 namespace platform {
 namespace {
 
-class Rendering : public test_support::StageTest,
-                  public testing::WithParamInterface<const char*> {};
+using test_support::StageTest;
+
+class Rendering : public StageTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Rendering, DrawsEffectsWindowsAndConcavePolygonsAtEveryQuality) {
   setenv("SDL_RENDER_DRIVER", GetParam(), 1);
@@ -60,6 +61,45 @@ TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Rendering, testing::Values("opengl", "software"));
+
+// The software renderer copies art stretched and turned ahead, and draws polygons as textures.
+TEST_F(StageTest, TheSoftwareRendererShowsWhatOpenGLShows) {
+  show("scene", R"({"scene": {"children": [
+      {"box": [0, 0, 800, 480], "fill": "#36c"},
+      {"polygon": [[20, 20], [380, 60], [300, 220], [40, 200]], "fill": ["#fc0", "#c30"],
+       "stroke": "#000", "width": 3},
+      {"art": "dot#b", "at": [500, 100], "scale": [3.3, 1.7], "rotation": 30},
+      {"art": "dot#b", "at": [650, 100], "scale": [-2.6, 2.6], "tint": ["#fff", 0.6]},
+      {"art": "dot#b", "at": [100.4, 350.3], "scale": [2.03, 2.03]},
+      {"art": "dot#b", "at": [181.6, 350.3], "scale": [2.03, 2.03]},
+      {"box": [300.3, 300.6, 120.4, 90.2], "fill": "#fff"},
+      {"box": [420.7, 300.6, 120.4, 90.2], "fill": "#fff"}]}})");
+  std::vector<Picture> pictures;
+  for (const char* driver : {"opengl", "software"}) {
+    setenv("SDL_RENDER_DRIVER", driver, 1);
+    pictures.push_back(make_headless_painter()->capture(*runtime.stage, 800, 480));
+  }
+  int unlike = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      for (const int shift : {0, 8, 16}) {
+        const int a = static_cast<int>(pictures[0].at(x, y) >> shift & 0xff);
+        const int b = static_cast<int>(pictures[1].at(x, y) >> shift & 0xff);
+        if (std::abs(a - b) > 40) {
+          ++unlike;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_LT(unlike, 800 * 480 / 200);
+  // Where two shapes meet, no line.
+  const auto red = [&](int x, int y) {
+    return static_cast<int>(pictures[1].at(x, y) >> 16 & 0xff);
+  };
+  for (int y = 305; y < 385; ++y) EXPECT_GE(red(420, y), 240) << y;
+  for (int x = 303; x < 538; ++x) EXPECT_GE(red(x, 340), 240) << x;
+}
 
 }  // namespace
 }  // namespace platform

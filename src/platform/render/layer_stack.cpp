@@ -64,8 +64,12 @@ void LayerStack::cull(Entry& entry, double cell_side, Cells& hidden) {
   } else {
     solid = hidden_by(*std::get<1>(layer.shape), layer.matrix, cell_side);
   }
-  entry.patches = shown.boxes();
   solid.keep(Cells::within(cell_side, layer.view));
+  if (layer.alpha >= 1 && std::holds_alternative<Texture*>(layer.shape)) {
+    shown.remove(solid);
+    entry.opaque = solid.boxes();
+  }
+  entry.patches = shown.boxes();
   if (layer.alpha >= 1) hidden.add(solid);
 }
 
@@ -73,13 +77,22 @@ void LayerStack::draw(const Entry& entry) {
   const auto& [shape, matrix, alpha, effect, view] = entry.layer;
   if (Texture* const* texture = std::get_if<Texture*>(&shape)) {
     limit_to(view);
-    (*texture)->draw(matrix, entry.patches, alpha, effect);
+    if (!entry.opaque.empty()) (*texture)->draw_opaque(matrix, entry.opaque, effect);
+    if (!entry.patches.empty() || entry.opaque.empty())
+      (*texture)->draw(matrix, entry.patches, alpha, effect);
     return;
   }
-  Rect shown;
-  for (const Rect& patch : entry.patches) shown = shown.united(patch);
-  limit_to(entry.patches.empty() ? view : shown.overlap(view));
-  polygons_.draw(std::get<1>(shape), matrix, alpha, effect);
+  if (entry.patches.empty()) {
+    limit_to(view);
+    polygons_.draw(std::get<1>(shape), matrix, alpha, effect);
+  }
+  // Each patch on its own: a software renderer scans all of a triangle's box that is let through.
+  for (const Rect& patch : entry.patches) {
+    const Rect shown = patch.overlap(view);
+    if (shown.empty()) continue;
+    limit_to(shown);
+    polygons_.draw(std::get<1>(shape), matrix, alpha, effect);
+  }
 }
 
 void LayerStack::limit_to(const Rect& view) {

@@ -36,6 +36,8 @@ class LayerStack {
     bool hidden = false;
     /// Where it is to be drawn; empty for everywhere.
     std::vector<Rect> patches;
+    /// Those of its patches that it wholly covers, drawn without blending.
+    std::vector<Rect> opaque;
   };
 
   static void cull(Entry& entry, double cell_side, Cells& hidden);

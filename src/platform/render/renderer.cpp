@@ -29,10 +29,17 @@ double raster_scale(Vec2 shown) {
   return std::min(std::max(shown.x, shown.y), 2 * std::max(1.0, std::sqrt(shown.x * shown.y)));
 }
 
+// A software renderer fills a triangle by scanning its box: a polygon up to this many times the
+// screen is cheaper as a texture, most of which is then copied without blending.
+constexpr double kScreensOfPolygonTexture = 1.5;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), layers_(renderer) {}
+    : renderer_(renderer),
+      software_(is_software(renderer)),
+      textures_(renderer),
+      layers_(renderer) {}
 
 void Renderer::prepare(const ArtPlan& plan) {
   plan_ = plan.items();
@@ -120,8 +127,11 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
   if (const float amount = 1 - stage.colour().keep; amount > 0) {
     const Colour& add = stage.colour().add;
     const Colour veil{add.r / amount, add.g / amount, add.b / amount, amount};
-    stack(std::make_shared<const Polygon>(Polygon::box(context.view, veil)),
-          {.view = context.view});
+    layers_.add({std::make_shared<const Polygon>(Polygon::box(context.view, veil)),
+                 {},
+                 1,
+                 {},
+                 context.view});
   }
   layers_.draw(size * supersampling);
   textures_.end_frame(to_int(kTextureBudgetBytes * std::max(1.0, pixel_scale_ * pixel_scale_)));
@@ -143,13 +153,20 @@ void Renderer::stack(const DisplayObject& object, Context context) {
 void Renderer::stack(const Graphic& graphic, const Context& context) {
   if (std::holds_alternative<std::monostate>(graphic)) return;
   const auto& [matrix, alpha, effect, view, exact] = context;
-  if (const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) {
+  const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic);
+  if (polygon && !(software_ && fits_a_texture(**polygon, context))) {
     layers_.add({*polygon, matrix, alpha, effect, view});
   } else {
     const double scale =
         raster_scale({Vec2{matrix.a, matrix.b}.length(), Vec2{matrix.c, matrix.d}.length()});
     layers_.add({&textures_.get(graphic, scale, exact), matrix, alpha, effect, view});
   }
+}
+
+bool Renderer::fits_a_texture(const Polygon& polygon, const Context& context) {
+  const Rect box = context.matrix.apply(polygon.bounds());
+  return box.width * box.height <=
+         kScreensOfPolygonTexture * context.view.width * context.view.height;
 }
 
 SdlTexture Renderer::make_target(Vec2 size) const {

@@ -36,8 +36,10 @@ class Renderer : public Painter {
   void stack(const DisplayObject& object, Context context);
   void stack(const Graphic& graphic, const Context& context);
   SdlTexture make_target(Vec2 size) const;
+  static bool fits_a_texture(const Polygon& polygon, const Context& context);
 
   SDL_Renderer* renderer_;
+  bool software_;
   TextureCache textures_;
   LayerStack layers_;
   /// Window pixels to a stage pixel, as last drawn.

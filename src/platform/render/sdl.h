@@ -20,4 +20,10 @@ inline SDL_Vertex vertex(Vec2 at, Colour colour, SDL_FPoint texel = {}) {
           texel};
 }
 
+/// SDL's own renderer, without a graphics card.
+inline bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace platform

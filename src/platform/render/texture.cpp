@@ -27,6 +27,28 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// Smoothing mixes a clear pixel's colour into its neighbours' where the alpha is not
+// premultiplied: a clear pixel takes the colour of a neighbour that shows, not black.
+void bleed_into_clear(Picture& picture) {
+  const std::vector<std::uint32_t> source = picture.pixels;
+  const int width = picture.width;
+  const int height = picture.height;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t& pixel = picture.pixels[static_cast<std::size_t>(y) * width + x];
+      if (pixel >> 24 != 0) continue;
+      const std::pair<int, int> beside[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& [nx, ny] : beside) {
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+        const std::uint32_t other = source[static_cast<std::size_t>(ny) * width + nx];
+        if (other >> 24 == 0) continue;
+        pixel = other & 0xffffff;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Renderer* renderer, Raster raster)
@@ -35,11 +57,13 @@ Texture::Texture(SDL_Renderer* renderer, Raster raster)
       height_(raster.picture.height),
       box_(raster.box),
       picture_(upload(raster.picture.pixels)),
+      software_(is_software(renderer)),
       coverage_(raster.picture) {
   if (SDL_SetTextureBlendMode(picture_.get(), premultiplied_blending()) == 0) return;
   premultiplied_ = false;
   auto& pixels = raster.picture.pixels;
   std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
+  bleed_into_clear(raster.picture);
   picture_ = upload(pixels);
   SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
 }
@@ -71,14 +95,39 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
                    const ColourEffect& effect) {
   const auto opacity = static_cast<float>(alpha);
   const float keep = premultiplied_ ? effect.keep * opacity : effect.keep;
-  draw_pass(picture_.get(), matrix, patches, {keep, keep, keep, opacity});
+  draw_pass(Pass::kBlended, matrix, patches, {keep, keep, keep, opacity});
   const Colour& add = effect.add;
   if (add.r + add.g + add.b > 0.01F)
-    draw_pass(silhouette(), matrix, patches, {add.r, add.g, add.b, opacity});
+    draw_pass(Pass::kAdded, matrix, patches, {add.r, add.g, add.b, opacity});
 }
 
-void Texture::draw_pass(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
-                        Colour colour) const {
+void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
+                          const ColourEffect& effect) {
+  draw_pass(Pass::kOpaque, matrix, patches, {effect.keep, effect.keep, effect.keep, 1});
+  const Colour& add = effect.add;
+  if (add.r + add.g + add.b > 0.01F)
+    draw_pass(Pass::kAdded, matrix, patches, {add.r, add.g, add.b, 1});
+}
+
+void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches,
+                        Colour colour) {
+  SDL_Texture* texture = pass == Pass::kAdded ? silhouette() : picture_.get();
+  if (software_) {
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    if (pass != Pass::kOpaque) SDL_GetTextureBlendMode(texture, &blending);
+    (pass == Pass::kAdded ? added_copy_ : copy_)
+        .draw(renderer_, texture, box_, matrix, patches, colour, blending);
+    return;
+  }
+  SDL_BlendMode blending{};
+  SDL_GetTextureBlendMode(texture, &blending);
+  if (pass == Pass::kOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  draw_pieces(texture, matrix, patches, colour);
+  SDL_SetTextureBlendMode(texture, blending);
+}
+
+void Texture::draw_pieces(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
+                          Colour colour) const {
   if (patches.empty()) {
     auto corners = corners_of(box_);
     for (Vec2& corner : corners) corner = matrix.apply(corner);

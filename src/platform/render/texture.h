@@ -5,6 +5,7 @@
 
 #include "platform/art/art.h"
 #include "platform/render/coverage.h"
+#include "platform/render/fitted_copy.h"
 #include "platform/render/sdl.h"
 
 namespace platform {
@@ -21,13 +22,26 @@ class Texture {
   /// those pixels, and then must not turn.
   void draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
             const ColourEffect& effect);
-  std::size_t bytes() const { return std::size_t{silhouette_ ? 8U : 4U} * width_ * height_; }
+  /// On patches that it wholly covers, without blending.
+  void draw_opaque(const Matrix& matrix, std::span<const Rect> patches, const ColourEffect& effect);
+  std::size_t bytes() const {
+    return std::size_t{silhouette_ ? 8U : 4U} * width_ * height_ + copy_.bytes() +
+           added_copy_.bytes();
+  }
+  /// Lets go of what only speeds up drawing it as it was last shown.
+  void forget_copies() {
+    copy_.forget();
+    added_copy_.forget();
+  }
 
  private:
+  enum class Pass { kOpaque, kBlended, kAdded };
+
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
-  void draw_pass(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
-                 Colour colour) const;
+  void draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches, Colour colour);
+  void draw_pieces(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
+                   Colour colour) const;
   void draw_quad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const Rect& part,
                  Colour colour) const;
 
@@ -38,9 +52,13 @@ class Texture {
   SdlTexture picture_;
   /// SDL's software renderer can't blend premultiplied pixels.
   bool premultiplied_ = true;
+  /// It also cuts a textured quad into whole texels, and stretches slowly.
+  bool software_ = false;
   /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette.
   Coverage coverage_;
   SdlTexture silhouette_;
+  FittedCopy copy_;
+  FittedCopy added_copy_;
 };
 
 }  // namespace platform

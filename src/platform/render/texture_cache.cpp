@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/art/outline.h"
 #include "platform/core/numbers.h"
 
 namespace platform {
@@ -22,19 +23,26 @@ Raster rasterise(const Graphic& graphic, int step) {
   if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
     return (*text)->rasterise(scale);
   }
+  if (const auto* shape = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) {
+    const Polygon& polygon = **shape;
+    return rasterise(Outline{polygon.points, polygon.closed, polygon.fill_top, polygon.fill_bottom,
+                             polygon.stroke, polygon.stroke_width},
+                     scale);
+  }
   return {*std::get<std::shared_ptr<const Picture>>(graphic), bounds_of(graphic)};
+}
+
+std::shared_ptr<const void> owner_of(const Graphic& graphic) {
+  if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) return *text;
+  if (const auto* shape = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) return *shape;
+  return std::get<std::shared_ptr<const Picture>>(graphic);
 }
 
 }  // namespace
 
 TextureCache::Entry& TextureCache::entry_of(const Graphic& graphic) {
   if (const auto* art = std::get_if<const Art*>(&graphic)) return entries_[*art];
-  std::shared_ptr<const void> owner;
-  if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
-    owner = *text;
-  } else {
-    owner = std::get<std::shared_ptr<const Picture>>(graphic);
-  }
+  const std::shared_ptr<const void> owner = owner_of(graphic);
   Entry& entry = entries_[owner.get()];
   if (!entry.owner || entry.owner->expired()) entry = {.owner = owner};
   return entry;
@@ -110,6 +118,7 @@ void TextureCache::evict(std::size_t budget_bytes) {
   std::size_t bytes = 0;
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) {
+      if (version.texture && version.last_frame < frame_ - 1) version.texture->forget_copies();
       if (!version.texture || version.held) continue;
       bytes += version.texture->bytes();
       if (version.last_frame != frame_) spare.push_back(&version);

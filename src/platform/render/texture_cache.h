@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The textures of art, texts and pictures. Each is kept at the few scales at which it is shown, in
-/// steps of √2, so that zooming and tweening rasterise nothing.
+/// The textures of art, texts, pictures and polygons. Each is kept at the few scales at which it is
+/// shown, in steps of √2, so that zooming and tweening rasterise nothing.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -39,7 +39,7 @@ class TextureCache {
     bool held = false;
   };
   struct Entry {
-    /// Texts and pictures die; art doesn't.
+    /// Texts, pictures and polygons die; art doesn't.
     std::optional<std::weak_ptr<const void>> owner;
     std::map<int, Version> by_step;
   };

@@ -1,5 +1,6 @@
 #include "platform/render/window.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/core/error.h"
@@ -17,6 +18,25 @@ T* checked(T* made, std::string_view what) {
   return made;
 }
 
+bool set_to_yes(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value && std::string_view(value) != "0" && std::string_view(value) != "false";
+}
+
+// OpenGL without a graphics card compiles every shader at run time and carries the compiler: twice
+// the memory of the rest of the game, and a slower start. SDL's own drawing then costs less.
+bool only_software_opengl() {
+  if (set_to_yes("LIBGL_ALWAYS_SOFTWARE")) return true;
+  std::error_code error;
+  return !std::filesystem::exists("/dev/dri", error) &&
+         !std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+void choose_renderer() {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !only_software_opengl()) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
 /// SDL's video subsystem, while it lives.
 class Video {
  public:
@@ -30,6 +50,9 @@ class Video {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Mesa's software OpenGL takes a thread a core. Two cost less, and a frame waits for fewer.
     if (!headless) SDL_setenv("LP_NUM_THREADS", "2", 0);
+    choose_renderer();
+    // Else SDL would start OpenGL to show the software renderer's pictures.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") &&
         !SDL_getenv("WAYLAND_DISPLAY")) {
       throw Error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");

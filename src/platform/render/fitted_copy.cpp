@@ -1,0 +1,120 @@
+#include "platform/render/fitted_copy.h"
+
+#include <numbers>
+
+namespace platform {
+namespace {
+
+int whole(double value) { return static_cast<int>(std::round(value)); }
+
+Uint8 byte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); }
+
+/// What a change of render target would lose.
+class KeptClip {
+ public:
+  explicit KeptClip(SDL_Renderer* renderer)
+      : renderer_(renderer), target_(SDL_GetRenderTarget(renderer)) {
+    SDL_RenderGetClipRect(renderer, &clip_);
+    clipped_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+  }
+  KeptClip(const KeptClip&) = delete;
+  KeptClip& operator=(const KeptClip&) = delete;
+  ~KeptClip() {
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* target_;
+  SDL_Rect clip_{};
+  bool clipped_ = false;
+};
+
+}  // namespace
+
+// The matrix as a stretch along each axis and then a turn; a shear is lost.
+FittedCopy::Fit FittedCopy::fit_of(const Rect& box, const Matrix& matrix) {
+  const bool turned = matrix.b != 0 || matrix.c != 0;
+  const double across = turned ? std::hypot(matrix.a, matrix.b) : std::abs(matrix.a);
+  const double down = turned ? (matrix.a * matrix.d - matrix.b * matrix.c) / across : matrix.d;
+  // Unturned, it reaches from edge to rounded edge, so that pieces laid side by side still meet.
+  const Rect shown = matrix.apply(box);
+  const auto span = [&](double low, double high, double length) {
+    return std::max(1, turned ? whole(length) : whole(high) - whole(low));
+  };
+  Fit fit{.inner_width = span(shown.x, shown.right(), box.width * across),
+          .inner_height = span(shown.y, shown.bottom(), box.height * std::abs(down)),
+          .degrees = turned ? std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi : 0,
+          .flip = (!turned && matrix.a < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                  (down < 0 ? SDL_FLIP_VERTICAL : 0)};
+  const double turn = fit.degrees * std::numbers::pi / 180;
+  const double cos = std::abs(std::cos(turn));
+  const double sin = std::abs(std::sin(turn));
+  fit.width = turned ? static_cast<int>(std::ceil(fit.inner_width * cos + fit.inner_height * sin))
+                     : fit.inner_width;
+  fit.height = turned ? static_cast<int>(std::ceil(fit.inner_width * sin + fit.inner_height * cos))
+                      : fit.inner_height;
+  return fit;
+}
+
+void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
+  if (!copy_ || fit.width != fit_.width || fit.height != fit_.height) {
+    copy_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  fit.width, fit.height));
+  }
+  fit_ = fit;
+  if (!copy_) return;
+  const KeptClip kept(renderer);
+  SDL_BlendMode blending{};
+  SDL_GetTextureBlendMode(source, &blending);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetRenderTarget(renderer, copy_.get());
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  const SDL_Rect inner{(fit.width - fit.inner_width) / 2, (fit.height - fit.inner_height) / 2,
+                       fit.inner_width, fit.inner_height};
+  if (fit.degrees == 0 && fit.flip == 0) {
+    SDL_RenderCopy(renderer, source, nullptr, &inner);
+  } else {
+    SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
+                     static_cast<SDL_RendererFlip>(fit.flip));
+  }
+  SDL_SetTextureBlendMode(source, blending);
+}
+
+void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box,
+                      const Matrix& matrix, std::span<const Rect> patches, Colour colour,
+                      SDL_BlendMode blending) {
+  const Fit fit = fit_of(box, matrix);
+  if (!copy_ || fit != fit_) make(renderer, source, fit);
+  if (!copy_) return;
+  SDL_SetTextureBlendMode(copy_.get(), blending);
+  SDL_SetTextureColorMod(copy_.get(), byte(colour.r), byte(colour.g), byte(colour.b));
+  SDL_SetTextureAlphaMod(copy_.get(), byte(colour.a));
+  const Rect shown = matrix.apply(box);
+  const Vec2 centre = shown.centre();
+  const bool turned = matrix.b != 0 || matrix.c != 0;
+  const SDL_Rect place{turned ? whole(centre.x - fit.width / 2.0) : whole(shown.x),
+                       turned ? whole(centre.y - fit.height / 2.0) : whole(shown.y), fit.width,
+                       fit.height};
+  if (patches.empty()) {
+    SDL_RenderCopy(renderer, copy_.get(), nullptr, &place);
+    return;
+  }
+  SDL_Rect view{};
+  SDL_RenderGetClipRect(renderer, &view);
+  for (const Rect& patch : patches) {
+    const SDL_Rect part{whole(patch.x), whole(patch.y), whole(patch.right()) - whole(patch.x),
+                        whole(patch.bottom()) - whole(patch.y)};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&part, &view, &shown)) continue;
+    SDL_RenderSetClipRect(renderer, &shown);
+    SDL_RenderCopy(renderer, copy_.get(), nullptr, &place);
+  }
+  SDL_RenderSetClipRect(renderer, &view);
+}
+
+}  // namespace platform

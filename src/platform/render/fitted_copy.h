@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "platform/core/matrix.h"
+#include "platform/render/sdl.h"
+
+namespace platform {
+
+/// A texture stretched, flipped and turned as it is shown, and kept while that stays the same:
+/// SDL's software renderer stretches and turns slowly, but copies whole pixels fast.
+class FittedCopy {
+ public:
+  /// Draws `source`, which covers `box`, where `matrix` puts it: on `patches` only, unless none.
+  void draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box, const Matrix& matrix,
+            std::span<const Rect> patches, Colour colour, SDL_BlendMode blending);
+  void forget() { copy_.reset(); }
+  std::size_t bytes() const { return copy_ ? std::size_t{4} * fit_.width * fit_.height : 0; }
+
+ private:
+  struct Fit {
+    int width = 0;
+    int height = 0;
+    /// The source's size within the copy.
+    int inner_width = 0;
+    int inner_height = 0;
+    double degrees = 0;
+    int flip = 0;
+    bool operator==(const Fit&) const = default;
+  };
+
+  static Fit fit_of(const Rect& box, const Matrix& matrix);
+  void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+
+  SdlTexture copy_;
+  Fit fit_;
+};
+
+}  // namespace platform
