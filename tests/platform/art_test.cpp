@@ -1,10 +1,11 @@
 #include "platform/art/art.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/art/text.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
+#include "support/hostile_pictures.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -27,6 +28,51 @@ TEST(Art, AShapeIsDrawnInItsOwnCoordinatesAndPalette) {
   EXPECT_EQ(store.get("car#ghost").rasterise(0.1).picture.at(10, 10), 0x80000080);
   for (const char* bad : {"car", "car#boat", "boat#car", "torn#a", "../car#car"}) {
     EXPECT_THROW(store.get(bad), Error) << bad;
+  }
+}
+
+TEST(Art, AnEmbeddedPictureIsRefusedUnlessItIsSmallData) {
+  const test_support::TempDir folder;
+  const auto svg = [&folder](const std::string& name, std::string shape, int depth = 0) {
+    for (int level = 0; level < depth; ++level) shape = "<g>" + shape + "</g>";
+    write_file_atomically(
+        folder.path() / (name + ".svg"),
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="a">)" + shape + "</g></svg>");
+  };
+  // The rectangle gives the shape its bounds, which an image alone does not.
+  const auto image = [](const std::string& href) {
+    return R"(<rect width="9" height="9"/><image width="9" height="9" xlink:href=")" + href +
+           R"("/>)";
+  };
+  const auto png = [](const std::string& bytes) {
+    return test_support::data_url("image/png", bytes);
+  };
+  svg("small", image(png(Picture::filled(9, 9, {1, 0, 0, 1}).encode_png())));
+  const std::pair<std::string, std::string> refused[] = {
+      {image(png(test_support::png_claiming(20'000, 20'000))),
+       "20000 × 20000 pixels, more than 4096 on a side (<image>)"},
+      {image(test_support::data_url("image/jpeg", test_support::jpeg_of_many_scans())),
+       "1324 scans or frames"},
+      {image("data:image/png,%89PNG%0d%0a%1a%0a%00%00%00%0dIHDR%00%01%00%00%00%00%00%01"),
+       "65536 × 1 pixels"},
+      {image(test_support::data_url("image/svg+xml", "<svg/>")), "not a PNG, JPEG or GIF"},
+      {image("huge.png"), "must be data"},
+      {R"(<use href="data:image/svg+xml,%3Csvg/%3E#x"/>)", "only a picture"},
+      {R"svg(<rect fill="url( 'data:image/svg+xml,%3Csvg/%3E#p')"/>)svg", "only a picture"},
+  };
+  ArtStore store(folder.path());
+  const Picture shown = store.get("small#a").rasterise(1).picture;
+  EXPECT_EQ(shown.at(shown.width / 2, shown.height / 2), 0xffff0000);
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    const std::string name = "bad" + std::to_string(i);
+    svg(name, refused[i].first, i == 0 ? 100 : 0);
+    try {
+      (void)store.get(name + "#a");
+      ADD_FAILURE() << refused[i].second;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(name + ".svg: "));
+      EXPECT_THAT(error.what(), testing::HasSubstr(refused[i].second));
+    }
   }
 }
 

@@ -40,6 +40,23 @@ std::string png_claiming(int width, int height) {
 
 std::string jpeg_of_many_scans() { return platform::read_file("tests/shell/samples/scans.jpg"); }
 
+std::string data_url(std::string_view mime, std::string_view bytes) {
+  constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string url = "data:" + std::string(mime) + ";base64,";
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto byte = at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0U;
+      group = group << 8 | byte;
+    }
+    const std::size_t letters = std::min<std::size_t>(bytes.size() - at, 3) + 1;
+    for (std::size_t i = 0; i < 4; ++i)
+      url += i < letters ? kLetters[group >> (18 - 6 * i) & 63] : '=';
+  }
+  return url;
+}
+
 std::string gif_of_frames(int width, int height, int frames) {
   std::string gif = "GIF89a" + little16(width) + little16(height) + "\x80\0\0"s;
   gif += std::string("\0\0\0\xff\xff\xff", 6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Small picture files that would cost a decoder far more than their size.
 namespace test_support {
@@ -9,6 +10,8 @@ namespace test_support {
 std::string png_claiming(int width, int height);
 /// A real progressive JPEG of 64 × 64 pixels in 1324 scans.
 std::string jpeg_of_many_scans();
+/// A "data:" URL of these bytes in base64.
+std::string data_url(std::string_view mime, std::string_view bytes);
 /// A GIF of this size with this many frames of one pixel each.
 std::string gif_of_frames(int width, int height, int frames);
 

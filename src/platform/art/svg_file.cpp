@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/art/embedded_pictures.h"
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
 
@@ -37,6 +38,11 @@ SvgFile::SvgFile(const std::filesystem::path& file) {
         fmt::format("{}: {} at byte {}", file.string(), parsed.description(), parsed.offset));
   }
   if (!document_.child("svg")) throw Error(file.string() + ": not an SVG file");
+  try {
+    check_embedded_pictures(document_);
+  } catch (const Error& refusal) {
+    throw Error(file.string() + ": " + refusal.what());
+  }
   index(document_.child("svg"), 0);
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 /// One parsed SVG file, from which single shapes are cut.
 class SvgFile {
  public:
-  /// Throws Error when the file is missing or malformed.
+  /// Throws Error when the file is missing or malformed, or embeds a picture too large to decode.
   explicit SvgFile(const std::filesystem::path& file);
 
   bool has(std::string_view id) const { return elements_.contains(id); }

@@ -1,0 +1,129 @@
+#include "platform/art/embedded_pictures.h"
+
+#include <fmt/core.h>
+
+#include <cctype>
+#include <string>
+
+#include "platform/core/error.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kBase64 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Skips what is not of the alphabet, as blanks and the final "=".
+std::string from_base64(std::string_view text) {
+  std::string bytes;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char letter : text) {
+    const std::size_t value = kBase64.find(letter);
+    if (value == std::string_view::npos) continue;
+    bits = bits << 6 | static_cast<std::uint32_t>(value);
+    if ((count += 6) >= 8) bytes += static_cast<char>(bits >> (count -= 8) & 0xff);
+  }
+  return bytes;
+}
+
+int hex_digit(char letter) {
+  const auto value =
+      std::string_view("0123456789abcdef").find(static_cast<char>(std::tolower(letter)));
+  return value == std::string_view::npos ? -1 : static_cast<int>(value);
+}
+
+std::string from_percents(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const int high = text[at] == '%' && at + 2 < text.size() ? hex_digit(text[at + 1]) : -1;
+    const int low = high >= 0 ? hex_digit(text[at + 2]) : -1;
+    if (low < 0) {
+      bytes += text[at];
+      continue;
+    }
+    bytes += static_cast<char>(high << 4 | low);
+    at += 2;
+  }
+  return bytes;
+}
+
+std::string_view local_name(std::string_view name) {
+  return name.substr(std::min(name.rfind(':') + 1, name.size()));
+}
+
+std::string_view reference_of(const pugi::xml_node& node) {
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    if (local_name(attribute.name()) == "href") return attribute.value();
+  }
+  return {};
+}
+
+void check_picture(std::string_view reference, const PictureLimits& limits) {
+  if (reference.empty()) return;
+  const std::size_t comma = reference.find(',');
+  if (!reference.starts_with("data:") || comma == std::string_view::npos) {
+    throw Error("an embedded picture must be data, not a reference");
+  }
+  const std::string_view header = reference.substr(0, comma);
+  const std::string_view payload = reference.substr(comma + 1);
+  const std::string bytes =
+      header.ends_with(";base64") ? from_base64(payload) : from_percents(payload);
+  const PictureCost cost = cost_of_picture(bytes);
+  if (cost.width == 0 || cost.height == 0) {
+    throw Error("an embedded picture is not a PNG, JPEG or GIF of some size");
+  }
+  check_cost(cost, limits);
+}
+
+// A url() of data could bring in a whole document, and with it pictures of any size.
+bool names_data(std::string_view text) {
+  for (std::size_t at = 0; (at = text.find("url(", at)) != std::string_view::npos;) {
+    at = text.find_first_not_of(" \t\r\n'\"", at + 4);
+    if (at == std::string_view::npos) return false;
+    if (text.substr(at).starts_with("data:")) return true;
+  }
+  return false;
+}
+
+void check_element(const pugi::xml_node& node, const PictureLimits& limits) {
+  const std::string_view name = local_name(node.name());
+  const std::string_view reference = reference_of(node);
+  const bool shows_picture = name == "image" || (name == "feImage" && !reference.starts_with('#'));
+  if (shows_picture) check_picture(reference, limits);
+  if (!shows_picture && reference.starts_with("data:")) {
+    throw Error("only a picture may be embedded as data");
+  }
+  for (const pugi::xml_attribute attribute : node.attributes()) {
+    if (names_data(attribute.value())) throw Error("only a picture may be embedded as data");
+  }
+  if (names_data(node.value())) throw Error("only a picture may be embedded as data");
+}
+
+// Walks without recursing, as the document may be deep.
+struct ImageFinder : pugi::xml_tree_walker {
+  explicit ImageFinder(const PictureLimits& limits) : limits(limits) {}
+
+  bool for_each(pugi::xml_node& node) override {
+    try {
+      check_element(node, limits);
+    } catch (const Error& refusal) {
+      if (node.type() != pugi::node_element) throw;
+      const std::string id = node.attribute("id").value();
+      throw Error(fmt::format("{} (<{}{}>)", refusal.what(), node.name(),
+                              id.empty() ? "" : " id=\"" + id + "\""));
+    }
+    return true;
+  }
+
+  const PictureLimits& limits;
+};
+
+}  // namespace
+
+void check_embedded_pictures(pugi::xml_node root, const PictureLimits& limits) {
+  ImageFinder finder(limits);
+  root.traverse(finder);
+}
+
+}  // namespace platform
