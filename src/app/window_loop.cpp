@@ -15,13 +15,13 @@ void deliver(App& app, const WindowEvent& event) {
   const bool mouse = event.finger == WindowEvent::kMouse;
   switch (event.kind) {
     case kFingerDown:
-      mouse ? app.keyboard().mouse_down(point) : runtime.input.finger_down(event.finger, point);
+      mouse ? app.keyboard().mouse_down(point) : app.keyboard().finger_down(event.finger, point);
       break;
     case kFingerMove:
-      mouse ? app.keyboard().mouse_move(point) : runtime.input.finger_move(event.finger, point);
+      mouse ? app.keyboard().mouse_move(point) : app.keyboard().finger_move(event.finger, point);
       break;
     case kFingerUp:
-      mouse ? app.keyboard().mouse_up(point) : runtime.input.finger_up(event.finger, point);
+      mouse ? app.keyboard().mouse_up(point) : app.keyboard().finger_up(event.finger, point);
       break;
     case kHover: app.keyboard().mouse_move(point); break;
     case kKeyDown:

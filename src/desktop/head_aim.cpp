@@ -21,7 +21,7 @@ constexpr double kFarLean = 82;
 constexpr double kHighestFinger = 70, kLowestFinger = 860;
 // The head frames the rules ask for, and where looking down begins to be stretched.
 constexpr double kHighestFrame = 1, kLowestFrame = 198;
-constexpr double kLevel = 88, kStretch = 1.1;
+constexpr double kLevel = 88, kStretch = 1.1, kAhead = 90;
 
 /// Degrees from straight up, as the head frames count them, forward being the way it faces.
 double frame_toward(const game::Game& game, Vec2 from, Vec2 to) {
@@ -85,10 +85,13 @@ double from_mouth(const game::Game& game, Vec2 stage_target) {
   return (stage_target - mouth(game)).length();
 }
 
-Vec2 finger_toward(const game::Game& game, Vec2 stage_target) {
+double throw_error(const game::Game& game, Vec2 stage_target) {
+  return frame_toward(game, mouth(game), stage_target) - (game::jaw_clip(game).rotation() + kAhead);
+}
+
+Vec2 finger_toward(const game::Game& game, double error) {
   const double shown = game::head_clip(game).frame();
-  const double frame =
-      std::clamp(shown + aim_error(game, stage_target), kHighestFrame, kLowestFrame);
+  const double frame = std::clamp(shown + error, kHighestFrame, kLowestFrame);
   const double lean = (look_height_for(game, frame) - kLookCentre) / kNearGain;
   const Vec2 base = game.hud.ovladanie->get("joy2.btn").global_position();
   if (std::abs(lean) <= kNearReach) return base + Vec2{0, lean};

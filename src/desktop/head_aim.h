@@ -20,8 +20,11 @@ double aim_error(const game::Game& game, platform::Vec2 stage_target);
 /// Pixels from the mouth to the target.
 double from_mouth(const game::Game& game, platform::Vec2 stage_target);
 
-/// Where a finger on the right stick brings the mouth round toward the target. It corrects from
-/// where the mouth is now, so the art's own curve of the neck needs no table here.
-platform::Vec2 finger_toward(const game::Game& game, platform::Vec2 stage_target);
+/// Degrees between where the jaw points and the target, seen from the mouth: what a throw needs.
+double throw_error(const game::Game& game, platform::Vec2 stage_target);
+
+/// Where a finger on the right stick turns the head by the error, one of the two above. It
+/// corrects from where the head is now, so the art's own curve of the neck needs no table here.
+platform::Vec2 finger_toward(const game::Game& game, double error);
 
 }  // namespace desktop

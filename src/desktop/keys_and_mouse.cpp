@@ -32,14 +32,31 @@ std::optional<Key> key_named(std::string_view name) {
   return found == std::end(kKeyNames) ? std::nullopt : std::optional(found->key);
 }
 
-KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<const game::Game*()> level)
+KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*()> level)
     : input_(runtime.input), level_(std::move(level)), thumb_(runtime.input) {
   // A real thumb trembles, and the sticks rely on it: they jump and aim only when a finger moves.
   runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] {
     follow_keys();
-    thumb_.follow(level_());
+    game::Game* game = level_();
+    thumb_.follow(game);
+    if (game) show_sticks(*game);
   });
 }
+
+void KeysAndMouse::show_sticks(game::Game& game) const {
+  for (const std::string_view stick : {"joy", "joy2"}) {
+    game.hud.ovladanie->get(stick).set_visible(touched_);
+  }
+}
+
+void KeysAndMouse::finger_down(int finger, Vec2 point) {
+  touched_ = true;
+  input_.finger_down(finger, point);
+}
+
+void KeysAndMouse::finger_move(int finger, Vec2 point) { input_.finger_move(finger, point); }
+
+void KeysAndMouse::finger_up(int finger, Vec2 point) { input_.finger_up(finger, point); }
 
 void KeysAndMouse::key(Key key, bool down) {
   if (key == Key::kBack) {

@@ -20,7 +20,7 @@ std::optional<platform::Key> key_named(std::string_view name);
 class KeysAndMouse {
  public:
   /// `level` gives the game while its sticks are armed, and null otherwise.
-  KeysAndMouse(platform::Runtime& runtime, std::function<const game::Game*()> level);
+  KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*()> level);
   KeysAndMouse(const KeysAndMouse&) = delete;
   KeysAndMouse& operator=(const KeysAndMouse&) = delete;
 
@@ -35,18 +35,27 @@ class KeysAndMouse {
   void mouse_move(platform::Vec2 point);
   void mouse_up(platform::Vec2 point);
 
+  /// A finger on a touch screen goes straight to the sticks; from then on they show.
+  void finger_down(int finger, platform::Vec2 point);
+  void finger_move(int finger, platform::Vec2 point);
+  void finger_up(int finger, platform::Vec2 point);
+
  private:
   platform::Vec2 direction() const;
   void follow_keys();
+  void show_sticks(game::Game& game) const;
 
   platform::Input& input_;
-  std::function<const game::Game*()> level_;
+  std::function<game::Game*()> level_;
   /// In the order pressed: of two opposite keys the later counts.
   std::vector<platform::Key> held_;
   bool down_ = false;
   RightThumb thumb_;
   /// The button is down on something other than the stick.
   bool clicking_ = false;
+  /// A touch screen is in use. Until then the sticks' rings stay hidden: with keys and mouse
+  /// nobody looks at them, and they would hide what comes at the dinosaur.
+  bool touched_ = false;
 };
 
 }  // namespace desktop

@@ -59,6 +59,8 @@ void RightThumb::take_aim(const game::Game& game, Vec2 point) {
 }
 
 Vec2 RightThumb::target(const game::Game& game) const {
+  // Resting, it follows the pointer itself.
+  if (hold_ == Hold::kResting) return pointer_;
   const game::BodyPtr thing = thing_.lock();
   if (!thing || !thing->alive()) return stage_point(game, target_);
   const platform::Rect box = game::record(thing).global_bounds();
@@ -112,7 +114,10 @@ void RightThumb::touch(const game::Game& game) {
 }
 
 void RightThumb::lean(const game::Game& game) {
-  finger_ = finger_toward(game, target(game));
+  // A full jaw points itself at the pointer, as what it holds flies along it.
+  const Vec2 at = target(game);
+  const bool throwing = hold_ == Hold::kResting && full(game::jaw_clip(game));
+  finger_ = finger_toward(game, throwing ? throw_error(game, at) : aim_error(game, at));
   input_.finger_move(kMouse, finger_);
 }
 

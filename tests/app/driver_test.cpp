@@ -92,6 +92,24 @@ TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
   EXPECT_FALSE(game().controls.press_right);
 }
 
+TEST_F(WholeApp, TheSticksShowOnlyOnceATouchScreenIsUsed) {
+  driver.start_level(1);
+  ask("frames 30");
+  ask("key d down");
+  ask("mouse down 500 300");
+  ask("frames 2");
+  for (const auto stick : {"clip ovladanie.joy", "clip ovladanie.joy2"}) {
+    EXPECT_EQ(ask(stick)["visible"], false) << stick;
+  }
+  ask("key d up");
+  ask("mouse up 500 300");
+  ask("down 1 150 360");
+  ask("frames 1");
+  for (const auto stick : {"clip ovladanie.joy", "clip ovladanie.joy2"}) {
+    EXPECT_EQ(ask(stick)["visible"], true) << stick;
+  }
+}
+
 TEST_F(WholeApp, StateAndBodiesPlaceTheHeadAndEachClipOnTheStage) {
   driver.start_level(1);
   const json state = ask("frames 2");

@@ -91,6 +91,8 @@ class Biting : public game::Arena {
     keys.mouse_up(spot);
   }
 
+  Rect prey_box() const { return game::record(prey()).global_bounds(); }
+
   /// A thumb on the right stick drags toward the prey, further or back as the head comes round,
   /// until the head rests on it, and lifts.
   void drag() {
@@ -187,7 +189,7 @@ class Biting : public game::Arena {
   }
 
  protected:
-  KeysAndMouse keys{runtime, [this]() -> const game::Game* { return armed() ? &game : nullptr; }};
+  KeysAndMouse keys{runtime, [this]() -> game::Game* { return armed() ? &game : nullptr; }};
 };
 
 TEST_F(Biting, AClickOfAnyLengthOnPreyInReachCatchesItEightTimesInTen) {
@@ -205,6 +207,39 @@ TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
   for (const Prey& prey : kPrey) {
     const int caught = catches(prey, [&](const Rect&, int) { drag(); });
     EXPECT_GE(caught, 8) << prey.kind;
+  }
+}
+
+TEST_F(Biting, WhatTheJawsHoldIsThrownTowardThePointer) {
+  for (const Vec2 aim : {Vec2{700, 100}, Vec2{700, 330}}) {
+    open({.markers = game::marker("obj_auto23", {5.5, -1})});
+    frames(40);
+    click(prey_box(), 0, 2);
+    frames(16);
+    ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
+    keys.mouse_move(aim);
+    frames(12);
+    const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
+    keys.mouse_down(aim);
+    keys.mouse_up(aim);
+    const auto wrecks = bodies("vrak");
+    ASSERT_EQ(wrecks.size(), 1U);
+    const game::BodyPtr wreck = wrecks.front();
+    const Vec2 way = aim - mouth, flight = wreck->velocity();
+    const double off =
+        platform::to_degrees(std::atan2(way.y, way.x) - std::atan2(flight.y, flight.x));
+    EXPECT_LT(std::abs(off), 15) << "toward " << aim.x << ", " << aim.y;
+  }
+}
+
+TEST_F(Biting, AClickNeverBreathesFireButHoldingOnDoes) {
+  for (const int milliseconds : {80, 500, 900}) {
+    open({.markers = game::marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {6, -1.2})});
+    game.fire.horenie_pocet = game.fire.horenie_pocet_povodne = 100;
+    frames(40);
+    click(prey_box(), 5, frames_held(milliseconds));
+    frames(16);
+    EXPECT_EQ(game.fire.horenie_pocet<100, milliseconds> 600) << milliseconds << " ms";
   }
 }
 

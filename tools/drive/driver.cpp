@@ -30,7 +30,7 @@ int read_count(std::istream& words) {
   return count;
 }
 
-void touch(platform::Input& input, const std::string& verb, std::istream& words) {
+void touch(desktop::KeysAndMouse& input, const std::string& verb, std::istream& words) {
   const auto [finger, x, y] = read_rest<int, double, double>(words);
   if (verb == "down") input.finger_down(finger, {x, y});
   if (verb == "move") input.finger_move(finger, {x, y});
@@ -137,7 +137,7 @@ void Driver::act(const std::string& verb, std::istream& words) {
   if (verb == "frames") {
     pass_frames(read_count(words));
   } else if (verb == "down" || verb == "move" || verb == "up") {
-    touch(runtime.input, verb, words);
+    touch(app_.keyboard(), verb, words);
   } else if (verb == "autoplay" || verb == "collect") {
     autoplay(read_count(words), verb == "collect");
   } else if (verb == "key") {

@@ -157,8 +157,15 @@ void onTouchMove2(Game& game, const Event& touch) {
   if (touch.point.x < kDividingX) vykonaj_drop2(game);
 }
 
-// A finger that lifts outside its stick's area, over a button say, must still let go.
-void drop_stray_finger(Game& game, const Event& touch) {
+// Each stick follows the finger that took it, wherever that finger goes: a thumb that wanders
+// into the other half still works its own stick, and so lets go of it there.
+void route_move(Game& game, const Event& touch) {
+  if (joy(game).finger == touch.finger) onTouchMove(game, touch);
+  if (joy2(game).finger == touch.finger) onTouchMove2(game, touch);
+}
+
+// A finger that lifts anywhere, over a button or the other half, lets go of its own stick only.
+void drop_finger(Game& game, const Event& touch) {
   if (joy(game).finger == touch.finger) vykonaj_drop(game);
   if (joy2(game).finger == touch.finger) vykonaj_drop2(game);
 }
@@ -174,17 +181,16 @@ void add_stick_scripts(platform::Library& library) {
 void arm_sticks(Game& game) {
   Clip& drago = game.hud.ovladanie->get("drago");
   drago.on(event::kTouchBegin, kKey, [&game](Event& touch) { drag(game, touch); });
-  drago.on(event::kTouchMove, kKey, [&game](Event& touch) { onTouchMove(game, touch); });
-  drago.on(event::kTouchEnd, kKey, [&game] { vykonaj_drop(game); });
   Clip& drago2 = game.hud.ovladanie->get("drago2");
   drago2.on(event::kTouchBegin, kKey, [&game](Event& touch) { drag2(game, touch); });
-  drago2.on(event::kTouchMove, kKey, [&game](Event& touch) { onTouchMove2(game, touch); });
-  drago2.on(event::kTouchEnd, kKey, [&game] { vykonaj_drop2(game); });
+  game.runtime.stage->on(event::kTouchMove, kKey,
+                         [&game](Event& touch) { route_move(game, touch); });
   game.runtime.stage->on(event::kTouchEnd, kKey,
-                         [&game](Event& touch) { drop_stray_finger(game, touch); });
+                         [&game](Event& touch) { drop_finger(game, touch); });
 }
 
 void disarm_sticks(Game& game) {
+  game.runtime.stage->off(event::kTouchMove, kKey);
   game.runtime.stage->off(event::kTouchEnd, kKey);
   game.runtime.tweens.kill_owned_by(&game.controls.mouseY2);
 }
