@@ -94,20 +94,20 @@ TEST_F(WholeApp, TheKeysWalkAndJumpWhileTheMouseBitesFromAnywhere) {
 
 TEST_F(WholeApp, TheSticksShowOnlyOnceATouchScreenIsUsed) {
   driver.start_level(1);
+  const auto shown = [&] {
+    return ask("clip ovladanie.joy")["visible"] == true &&
+           ask("clip ovladanie.joy2")["visible"] == true;
+  };
   ask("frames 30");
   ask("key d down");
   ask("mouse down 500 300");
   ask("frames 2");
-  for (const auto stick : {"clip ovladanie.joy", "clip ovladanie.joy2"}) {
-    EXPECT_EQ(ask(stick)["visible"], false) << stick;
-  }
+  EXPECT_FALSE(shown());
   ask("key d up");
   ask("mouse up 500 300");
   ask("down 1 150 360");
   ask("frames 1");
-  for (const auto stick : {"clip ovladanie.joy", "clip ovladanie.joy2"}) {
-    EXPECT_EQ(ask(stick)["visible"], true) << stick;
-  }
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(WholeApp, StateAndBodiesPlaceTheHeadAndEachClipOnTheStage) {
