@@ -76,7 +76,10 @@ void Store::load(const std::string& bytes) {
       left_out.push_back(key);
     }
   }
-  if (left_out.empty()) return;
+  if (left_out.empty()) {
+    as_read_ = bytes;
+    return;
+  }
 
   keep_a_copy(bytes, fmt::format("{}: left out {}, which held no integer, flag or short text",
                                  file_.string(), listed(left_out)));
@@ -132,6 +135,10 @@ std::optional<std::string> Store::get_text(std::string_view key) const {
 void Store::set(std::string_view key, Value value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
+  // A value of another type can only have come from an edited file.
+  if (found != values_.end() && found->second.index() != value.index() && !as_read_.empty()) {
+    retyped_.emplace_back(key);
+  }
   values_[std::string(key)] = std::move(value);
   changed_ = true;
 }
@@ -158,6 +165,11 @@ std::string Store::text() const {
 bool Store::flush() {
   if (!changed_) return true;
   try {
+    if (!retyped_.empty()) {
+      keep_a_copy(as_read_, fmt::format("{}: {} held a value of another type", file_.string(),
+                                        listed(retyped_)));
+      retyped_.clear();
+    }
     if (!kept_from_writing_.empty()) throw Error(kept_from_writing_);
     write_file_atomically(file_, text());
   } catch (const Error& error) {
@@ -165,6 +177,7 @@ bool Store::flush() {
     failed_ = true;
     return false;
   }
+  as_read_.clear();
   changed_ = failed_ = false;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -17,7 +18,8 @@ namespace platform {
 /// What the file holds is never lost, and problems with it are reported. A file that is no JSON
 /// object, is too large, or is no plain file is set aside and the store starts empty; a key that
 /// holds anything else than an integer, a flag or a short text is left out, and the file as it was
-/// is copied aside. A file that this process may not read stays as it is and is not written over.
+/// is copied aside; so is it when a key is given a value of another type than the file held. A
+/// file that this process may not read stays as it is and is not written over.
 class Store {
  public:
   /// A save is a few kB.
@@ -66,6 +68,9 @@ class Store {
   bool failed_ = false;
   /// Why the file must not be written over, if it must not.
   std::string kept_from_writing_;
+  /// The file until it is first written over, and the keys whose types changed since.
+  std::string as_read_;
+  std::vector<std::string> retyped_;
 };
 
 }  // namespace platform

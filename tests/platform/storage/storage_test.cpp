@@ -21,7 +21,9 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Stores : public testing::Test {
@@ -205,6 +207,21 @@ TEST_F(Stores, AKeyThatHoldsWhatAStoreCannotGetsItsDefaultAndTheRestStay) {
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(restart().get_int("levelik"), 7);
   EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+}
+
+TEST_F(Stores, AValueOfTheWrongTypeIsCopiedAsideBeforeItIsReplaced) {
+  const std::string content = R"({"levelik": "7", "skore1": 5})";
+  dir.write("data/tank.json", content);
+  Store& store = restart();
+  EXPECT_EQ(store.get_int("levelik"), std::nullopt);
+  store.set_int("levelik", 1);
+  store.set_int("skore1", 6);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+  EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(R"("levelik")"), HasSubstr(".unreadable"))));
+  store.set_text("levelik", "again");
+  EXPECT_TRUE(store.flush());
+  EXPECT_FALSE(fs::exists(dir / "data/tank.json.unreadable-2"));
 }
 
 TEST_F(Stores, AFileThisProcessMayNotReadIsReportedAndNeverWrittenOver) {
