@@ -78,6 +78,7 @@ void Body::update_mass() {
   const bool is_ground = this == simulation_->ground().get();
   body_->SetType(has_mass && !is_ground ? b2_dynamicBody : b2_staticBody);
   body_->ResetMassData();
+  simulation_->contacts().pairs().unsettle(body_);
   wake();
 }
 
@@ -104,11 +105,15 @@ void Body::set_transform(Vec2 position, double angle) {
   require_sane("a body's place", {position.x, position.y, angle});
   engine::require_unlocked(*body_->GetWorld());
   body_->SetTransform(scaled(position), static_cast<float>(angle));
+  simulation_->contacts().pairs().unsettle(body_);
   simulation_->apply_bounds(*this);
   // What slept on it may have lost its floor.
   wake();
   for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
-    edge->other->SetAwake(true);
+    const b2Contact& contact = *edge->contact;
+    if (!contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor()) {
+      edge->other->SetAwake(true);
+    }
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/physics/overlaps.h"
-
 namespace platform::engine {
 namespace {
 
@@ -11,15 +9,6 @@ std::pair<int, int> ordered(int a, int b) { return {std::min(a, b), std::max(a, 
 
 std::pair<int, int> bodies_of(const Contact& contact) {
   return ordered(contact.body_a().id(), contact.body_b().id());
-}
-
-bool is_wall(const Shape& shape) { return !shape.is_sensor() && shape.body().is_static(); }
-
-bool is_all_wall(b2Body& body) {
-  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (!is_wall(shape_of(fixture))) return false;
-  }
-  return true;
 }
 
 Contact describe(b2Contact& contact) {
@@ -49,29 +38,17 @@ void ContactTracker::before_step(b2World& world) {
   entries_.clear();
   index_.clear();
   indexed_ = 0;
-  if (!listener_) return;
-  add_overlaps(world);
+  if (!listener_) {
+    pairs_.settle();
+    return;
+  }
+  pairs_.find(world, [this](Piece lower, Piece higher) {
+    if (const auto contact = find_contact(lower, higher)) {
+      entries_.push_back(make_entry(*contact, lower.edge + higher.edge));
+    }
+  });
   index_entries();
   add_sleepers(world);
-}
-
-void ContactTracker::add_overlaps(b2World& world) {
-  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    // Walls are most of a level, and whatever meets one finds it from its own side.
-    if (is_all_wall(*body)) continue;
-    for_each_neighbour(*body, [this](Piece own, Piece other) {
-      const Shape& a = shape_of(own.fixture);
-      const Shape& b = shape_of(other.fixture);
-      if (is_wall(a) && is_wall(b)) return;
-      if (a.id() > b.id()) {
-        if (!is_all_wall(*other.fixture->GetBody())) return;
-        std::swap(own, other);
-      }
-      if (const auto contact = find_contact(own, other)) {
-        entries_.push_back(make_entry(*contact, own.edge + other.edge));
-      }
-    });
-  }
 }
 
 // A pair found twice keeps its last finding, in the place of its first.

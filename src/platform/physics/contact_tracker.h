@@ -9,11 +9,12 @@
 
 #include "platform/physics/contact.h"
 #include "platform/physics/engine.h"
+#include "platform/physics/pair_finder.h"
 
 namespace platform::engine {
 
 /// Gathers one step's contacts for a `ContactListener`. Box2D tells only of pairs that it may push
-/// apart and that are awake, so the rest are searched for before the step.
+/// apart and that are awake, so all that overlap are found before the step.
 class ContactTracker : public b2ContactListener {
  public:
   void set_listener(std::shared_ptr<ContactListener> listener) { listener_ = std::move(listener); }
@@ -21,6 +22,7 @@ class ContactTracker : public b2ContactListener {
   void before_step(b2World& world);
   /// Tells the listener, then throws the first error that it threw in this step.
   void after_step();
+  PairFinder& pairs() { return pairs_; }
 
  private:
   /// The ids of the two shapes, lower first, and the edge of a loop.
@@ -41,7 +43,6 @@ class ContactTracker : public b2ContactListener {
   };
 
   void PreSolve(b2Contact* contact, const b2Manifold* old_manifold) override;
-  void add_overlaps(b2World& world);
   void add_sleepers(b2World& world);
   void index_entries();
   Entry make_entry(const Contact& contact, int edge) const;
@@ -53,6 +54,7 @@ class ContactTracker : public b2ContactListener {
   void call_listener(Call call);
 
   std::shared_ptr<ContactListener> listener_;
+  PairFinder pairs_;
   // Flat and kept from step to step, so that a step allocates nothing once they have grown.
   /// This step's contacts in the order found.
   std::vector<Entry> entries_;

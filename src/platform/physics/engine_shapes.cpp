@@ -126,8 +126,8 @@ void apply_material(b2Fixture& fixture, const Material& material) {
 
   b2Filter filter;
   filter.groupIndex = static_cast<std::int16_t>(material.group);
-  // The contact tracker finds a sensor's overlaps itself.
-  if (material.sensor) filter.maskBits = 0;
+  // A sensor has Box2D's contacts too, which push nothing and wake nobody: the contact tracker
+  // finds its pairs there.
   fixture.SetFilterData(filter);
 
   for (b2ContactEdge* edge = fixture.GetBody()->GetContactList(); edge; edge = edge->next) {

@@ -64,6 +64,7 @@ void Simulation::destroy(BodyPtr body) {
   for (const JointPtr& joint : body->joints()) joint->destroy();
   b2Body* engine_side = body->body_;
   body->detach();
+  contacts_.pairs().forget(engine_side);
   world_.DestroyBody(engine_side);
   std::erase(bodies_, body);
 }
@@ -72,6 +73,9 @@ void Simulation::destroy(Joint& joint) {
   engine::require_unlocked(world_);
   const JointPtr held = *std::ranges::find(joints_, &joint, &JointPtr::get);
   b2Joint* engine_side = joint.joint_;
+  if (!engine_side->GetCollideConnected()) {
+    contacts_.pairs().loosen(engine_side->GetBodyA(), engine_side->GetBodyB());
+  }
   joint.detach();
   world_.DestroyJoint(engine_side);
   for (auto* list : {&joints_, &joint.body_a()->joints_, &joint.body_b()->joints_}) {

@@ -69,9 +69,67 @@ TEST_F(Contacts, AStaticProbeFindsSleepersTerrainAndWalls) {
   }
   EXPECT_FALSE(between(wall, world->ground()));
 
+  run(5);
+  EXPECT_TRUE(between(probe, wall)) << "two static bodies are heard in every step";
+  probe->set_position({0.2, 0.2});
+  run(1);
+  EXPECT_FALSE(sleeper->awake()) << "a sensor lifts no one off the floor";
+
   probe->set_position({-1.9, -2.9});
   run(1);
   EXPECT_FALSE(between(probe, sleeper)) << "only their boxes meet";
+}
+
+TEST_F(Contacts, AMovingSensorFindsASleeperAndAWall) {
+  add_floor();
+  const BodyPtr sleeper = box({0, -1});
+  const BodyPtr wall = box({-6, -3}, {});
+  const BodyPtr spark = world->create_body({.position = {-10, -3}});
+  spark->add_circle(0.5, {.density = 1, .sensor = true});
+  run(60);
+  ASSERT_FALSE(sleeper->awake());
+  spark->set_position({-10, -3});
+  bool met_wall = false;
+  for (int step = 0; step < 40 && !between(spark, sleeper); ++step) {
+    spark->set_velocity({6, 0});
+    run(1);
+    met_wall |= between(spark, wall).has_value();
+  }
+  EXPECT_TRUE(met_wall);
+  EXPECT_FALSE(between(spark, sleeper).value().solid);
+  EXPECT_FALSE(sleeper->awake());
+}
+
+TEST_F(Contacts, ShapesAddedOrThawedAreHeardAtOnce) {
+  add_floor();
+  const BodyPtr sleeper = box({0, -1});
+  run(60);
+  sleeper->add_circle(1.5, {.sensor = true}, {3, 0});
+  const BodyPtr wall = box({3, -3}, {});
+  run(1);
+  EXPECT_TRUE(between(sleeper, wall)) << "a new shape of a sleeper";
+
+  const BodyPtr stray = box({0, -2000});
+  run(1);
+  ASSERT_TRUE(stray->frozen());
+  stray->set_position({0.5, -2.5});
+  run(1);
+  EXPECT_TRUE(between(stray, sleeper).value().began);
+}
+
+TEST_F(Contacts, AJointKeepsTwoApartAndTheyAreHeardAfterItGoes) {
+  const BodyPtr a = box({0, 0});
+  const BodyPtr b = box({1, 0});
+  const JointPtr pin = world->create_revolute_joint({.a = a, .b = b, .anchor = {0.5, 0}});
+  for (int step = 0; step < 3; ++step) {
+    run(1);
+    EXPECT_FALSE(between(a, b).value().solid);
+  }
+  pin->destroy();
+  for (int step = 0; step < 3; ++step) {
+    run(1);
+    EXPECT_TRUE(between(a, b)) << "step " << step;
+  }
 }
 
 TEST_F(Contacts, OneGroupPassesThroughItselfAndIsHeardEveryStep) {
