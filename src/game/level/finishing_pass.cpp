@@ -53,7 +53,7 @@ void finish_hud(Game& game) {
 }  // namespace
 
 void nakresli(Game& game) {
-  for (int i = 0; i < kFireParticles; ++i) fire(game, kParked, 1, 1, 0);
+  for (int i = 0; i < kFireParticles; ++i) fire(game, fire_parking(i), 1, 1, 0);
   game.so9.set_int(store_key::kLevelikPosledny, game.session.levelka);
   game.so9.flush();
   apply_scene_rules(game);

@@ -19,6 +19,9 @@ inline constexpr double kTimeStep = 1.0 / 17;
 
 /// Where probes and fire particles wait while they are not in use.
 inline constexpr Vec2 kParked{-900, -900};
+/// Where the fire particle at `place` in the pool waits: apart from the probes and from one
+/// another, since every pair that overlaps costs the physics a contact in each step.
+inline Vec2 fire_parking(int place) { return kParked + Vec2{3.0 * place, 50}; }
 
 /// The keys of the level's two listeners on the root.
 inline constexpr std::string_view kFrameListener = "on_enter_frame";

@@ -78,7 +78,7 @@ void step_fire_particle(Game& game, Body& body) {
   BodyClip& clip = record(body);
   if (clip.meno != "fire") return;
   if (!clip.aktivne) {
-    body.set_transform(kParked, 0);
+    body.set_transform(fire_parking(clip.poradove_cislo), 0);
     return body.set_velocity({});
   }
   const int age = clip.get("mc").frame();
