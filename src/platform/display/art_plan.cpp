@@ -51,6 +51,8 @@ void ArtPlan::add(const Graphic& graphic, Vec2 scale) {
   const void* thing = nullptr;
   if (const auto* art = std::get_if<const Art*>(&graphic)) thing = *art;
   if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) thing = text->get();
+  if (const auto* shape = std::get_if<std::shared_ptr<const Polygon>>(&graphic))
+    thing = shape->get();
   if (thing && scale != Vec2{} && is_new(thing, scale)) items_.push_back({graphic, scale});
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 class DisplayObject;
 struct ClipClass;
 
-/// A list of the art and texts that a scene can come to show, each at its largest, for
+/// A list of the art, texts and polygons that a scene can come to show, each at its largest, for
 /// Painter::prepare. Scales are in stage pixels to a unit of the thing's own coordinates.
 class ArtPlan {
  public:

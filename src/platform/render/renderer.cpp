@@ -54,8 +54,16 @@ void Renderer::prepare(const ArtPlan& plan) {
 void Renderer::start_on_plan() {
   plan_done_.reset();
   textures_.release_all();
+  std::erase_if(plan_, [this](const ArtPlan::Item& item) { return !drawn_as_texture(item); });
   for (const auto& [graphic, scale] : plan_)
     textures_.hold(graphic, raster_scale(scale * pixel_scale_));
+}
+
+bool Renderer::drawn_as_texture(const ArtPlan::Item& item) const {
+  const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&item.graphic);
+  if (!polygon) return true;
+  const Vec2 scale = item.scale * pixel_scale_;
+  return software_ && fits_a_texture(**polygon, Matrix::placing({}, scale), screen_);
 }
 
 void Renderer::work_on_plan() {
@@ -120,6 +128,7 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
       .view = Rect::between({}, size * supersampling),
       .exact = exact};
   const double pixel_scale = context.matrix.largest_scale();
+  screen_ = context.view;
   if (std::exchange(pixel_scale_, pixel_scale) != pixel_scale) start_on_plan();
   for (const auto& child : stage.children()) stack(*child, context);
 
@@ -154,7 +163,7 @@ void Renderer::stack(const Graphic& graphic, const Context& context) {
   if (std::holds_alternative<std::monostate>(graphic)) return;
   const auto& [matrix, alpha, effect, view, exact] = context;
   const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic);
-  if (polygon && !(software_ && fits_a_texture(**polygon, context))) {
+  if (polygon && !(software_ && fits_a_texture(**polygon, matrix, view))) {
     layers_.add({*polygon, matrix, alpha, effect, view});
   } else {
     const double scale =
@@ -163,10 +172,9 @@ void Renderer::stack(const Graphic& graphic, const Context& context) {
   }
 }
 
-bool Renderer::fits_a_texture(const Polygon& polygon, const Context& context) {
-  const Rect box = context.matrix.apply(polygon.bounds());
-  return box.width * box.height <=
-         kScreensOfPolygonTexture * context.view.width * context.view.height;
+bool Renderer::fits_a_texture(const Polygon& polygon, const Matrix& matrix, const Rect& view) {
+  const Rect box = matrix.apply(polygon.bounds());
+  return box.width * box.height <= kScreensOfPolygonTexture * view.width * view.height;
 }
 
 SdlTexture Renderer::make_target(Vec2 size) const {

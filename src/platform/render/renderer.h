@@ -2,6 +2,7 @@
 
 #include "platform/display/art_plan.h"
 #include "platform/display/painter.h"
+#include "platform/display/stage.h"
 #include "platform/render/layer_stack.h"
 #include "platform/render/texture_cache.h"
 
@@ -36,7 +37,9 @@ class Renderer : public Painter {
   void stack(const DisplayObject& object, Context context);
   void stack(const Graphic& graphic, const Context& context);
   SdlTexture make_target(Vec2 size) const;
-  static bool fits_a_texture(const Polygon& polygon, const Context& context);
+  /// Polygons are, only where a software renderer would fill large triangles.
+  bool drawn_as_texture(const ArtPlan::Item& item) const;
+  static bool fits_a_texture(const Polygon& polygon, const Matrix& matrix, const Rect& view);
 
   SDL_Renderer* renderer_;
   bool software_;
@@ -44,6 +47,7 @@ class Renderer : public Painter {
   LayerStack layers_;
   /// Window pixels to a stage pixel, as last drawn.
   double pixel_scale_ = 1;
+  Rect screen_ = Rect::between({}, kDesignSize);
   std::vector<ArtPlan::Item> plan_;
   /// How many of its items are ready; nothing until a frame has been shown.
   std::optional<std::size_t> plan_done_;
