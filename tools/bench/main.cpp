@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <numeric>
+#include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "bench/meters.h"
@@ -10,20 +12,33 @@ namespace {
 
 using bench::DayFigures;
 
+using bench::Spent;
+
 struct Figure {
   std::string_view name;
   double value;
+  /// Beside a figure by the clock: what the processor spent meanwhile, on all threads.
+  std::optional<double> processor;
   double target;
   std::string_view unit;
 };
 
+Figure clocked(std::string_view name, Spent spent, double target) {
+  return {name, spent.wall, spent.processor, target, "ms"};
+}
+
+std::string both(Spent spent) { return fmt::format("{:.0f}/{:.0f}", spent.wall, spent.processor); }
+
 std::vector<DayFigures> play_days(bench::Rig& rig, const std::vector<int>& days) {
-  fmt::print("day  frames  start  restart  logic 99%  mean frame  slowest  late shapes   (ms)\n");
+  fmt::print("Times by the clock / of the processor, all threads, in ms.\n");
+  fmt::print(
+      "day  frames    start  restart  logic 99%  mean frame  slowest  late shapes  peak MB\n");
   std::vector<DayFigures> all;
   for (const int number : days) {
     const DayFigures& day = all.emplace_back(rig.play_day(number));
-    fmt::print("{:3} {:7} {:6.0f} {:8.0f} {:10.2f} {:11.1f} {:8.1f} {:12}\n", day.day, day.frames,
-               day.start, day.restart, day.logic, day.frame, day.slowest_frame, day.late_shapes);
+    fmt::print("{:3} {:7} {:>8} {:>8} {:10.2f} {:11.1f} {:>8} {:12} {:8.0f}\n", day.day, day.frames,
+               both(day.start), both(day.restart), day.logic, day.frame, both(day.slowest_frame),
+               day.late_shapes, bench::peak_memory_mb());
     std::fflush(stdout);
   }
   return all;
@@ -31,26 +46,36 @@ std::vector<DayFigures> play_days(bench::Rig& rig, const std::vector<int>& days)
 
 void measure(const app::CommandLine& line, const std::vector<int>& numbers, double seconds) {
   bench::Rig rig(line.app_dir, line.data_dir);
-  const double launch = bench::age_ms();
+  const Spent launch{bench::age_ms(), bench::process_ms()};
   const std::vector<DayFigures> days = play_days(rig, numbers);
   const auto worst = [&days](auto member) { return std::ranges::max(days, {}, member); };
   const double in_play = rig.load_in_play(worst(&DayFigures::frame).day, seconds);
   const double paused = rig.load_paused(seconds);
 
+  const auto slowest = [&](Spent DayFigures::*member) {
+    return std::ranges::max(days, {},
+                            [member](const DayFigures& day) { return (day.*member).wall; }).*
+           member;
+  };
   const Figure figures[] = {
-      {"logic and physics, 99th percentile", worst(&DayFigures::logic).logic, 1, "ms"},
-      {"processor use in play", 100 * in_play, 100.0 / 3, "% of a core"},
-      {"slowest frame in play", worst(&DayFigures::slowest_frame).slowest_frame, 41, "ms"},
-      {"level button to first frame", worst(&DayFigures::start).start, 300, "ms"},
-      {"restart", worst(&DayFigures::restart).restart, 50, "ms"},
-      {"launch to first picture", launch, 500, "ms"},
-      {"peak memory", bench::peak_memory_mb(), 200, "MB"},
-      {"processor use paused", 100 * paused, 1, "% of a core"}};
-  fmt::print("\n{:36}{:>9}{:>9}\n", "the worst day's figure", "measured", "target");
-  for (const auto& [name, value, target, unit] : figures) {
-    fmt::print("{:36}{:9.2f}{:9.0f} {:12}{}\n", name, value, target, unit,
+      {"logic and physics, 99th percentile", worst(&DayFigures::logic).logic, {}, 1, "ms"},
+      {"processor use in play", 100 * in_play, {}, 100.0 / 3, "% of a core"},
+      clocked("slowest frame in play", slowest(&DayFigures::slowest_frame), 41),
+      clocked("level button to first frame", slowest(&DayFigures::start), 300),
+      clocked("restart", slowest(&DayFigures::restart), 50),
+      clocked("launch to first picture", launch, 500),
+      {"peak memory", bench::peak_memory_mb(), {}, 200, "MB"},
+      {"processor use paused", 100 * paused, {}, 1, "% of a core"}};
+  fmt::print("\n{:36}{:>9}{:>10}{:>9}\n", "the worst day's figure", "measured", "processor",
+             "target");
+  for (const auto& [name, value, processor, target, unit] : figures) {
+    const std::string beside = processor ? fmt::format("{:.2f}", *processor) : "";
+    fmt::print("{:36}{:9.2f}{:>10}{:9.0f} {:12}{}\n", name, value, beside, target, unit,
                value <= target ? "ok" : "MISSED");
   }
+  fmt::print(
+      "\nWhere the clock's time is well above the processor's, the game waited: most often on a\n"
+      "busy machine.\n");
 }
 
 }  // namespace

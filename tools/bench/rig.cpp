@@ -28,13 +28,13 @@ Rig::Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data
 DayFigures Rig::play_day(int day) {
   DayFigures figures{.day = day};
   go_to_menu();
-  figures.start = spent(wall_ms, [&] {
+  figures.start = spent_both([&] {
     app_.game_root()->start_level_directly(day);
     pass_frames(1);
   });
   play_through(figures);
   pass_frames(kResultFrames);
-  figures.restart = spent(wall_ms, [&] {
+  figures.restart = spent_both([&] {
     game::rest_click2(game());
     pass_frames(1);
   });
@@ -49,13 +49,12 @@ void Rig::play_through(DayFigures& figures) {
   double processor = 0;
   for (; in_play() && figures.frames < kLongestDayFrames; ++figures.frames) {
     player.act();
-    const double wall = spent(wall_ms, [&] {
-      processor += spent(process_ms, [&] {
-        logic.push_back(spent(thread_ms, [&] { app_.runtime().simulate_frames(1); }));
-        draw();
-      });
+    const Spent frame = spent_both([&] {
+      logic.push_back(spent(thread_ms, [&] { app_.runtime().simulate_frames(1); }));
+      draw();
     });
-    figures.slowest_frame = std::max(figures.slowest_frame, wall);
+    processor += frame.processor;
+    figures.slowest_frame = slower(figures.slowest_frame, frame);
   }
   player.lift_thumbs();
   figures.logic = percentile(logic, 0.99);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "bench/meters.h"
 #include "drive/player/test_player.h"
 
 namespace bench {
@@ -11,13 +12,14 @@ namespace bench {
 struct DayFigures {
   int day = 0;
   int frames = 0;
-  double start = 0;
-  double restart = 0;
+  Spent start;
+  Spent restart;
   /// The 99th percentile of a frame's logic and physics.
   double logic = 0;
   /// Processor time of the mean frame, drawing included.
   double frame = 0;
-  double slowest_frame = 0;
+  /// By the clock.
+  Spent slowest_frame;
   /// How many shapes were rasterised once the curtain had lifted.
   int late_shapes = 0;
 };
