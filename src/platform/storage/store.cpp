@@ -63,9 +63,22 @@ Store::~Store() {
 }
 
 void Store::load(const std::string& bytes) {
-  // Nothing below the top level is kept, so no nesting builds anything.
-  const auto top_level = [](int depth, Json::parse_event_t, Json&) { return depth < 2; };
-  const Json json = Json::parse(bytes, top_level, false);
+  // Nothing below the top level is kept, so no nesting builds anything; and every flush writes
+  // every key, so a file of countless small ones would make each slow.
+  std::size_t keys = 0;
+  const auto top_level = [&](int depth, Json::parse_event_t event, Json&) {
+    if (depth == 1 && event == Json::parse_event_t::key && ++keys > kMostKeys) {
+      throw Error(
+          fmt::format("{} holds more than the {} keys that it may", file_.string(), kMostKeys));
+    }
+    return depth < 2;
+  };
+  Json json;
+  try {
+    json = Json::parse(bytes, top_level, false);
+  } catch (const Error& error) {
+    return set_aside(error.what());
+  }
   if (!json.is_object()) return set_aside(fmt::format("{} holds no JSON object", file_.string()));
   std::vector<std::string> left_out;
   for (const auto& [key, value] : json.items()) {
@@ -149,8 +162,12 @@ void Store::set_flag(std::string_view key, bool value) { set(key, value); }
 
 void Store::set_text(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-// Laid out for reading when that leaves it small enough to be read back.
+// What the next start could not read is not written. Laid out for reading when that leaves it
+// small enough.
 std::string Store::text() const {
+  if (values_.size() > kMostKeys) {
+    throw Error(fmt::format("it would hold more than the {} keys that it may", kMostKeys));
+  }
   Json json = Json::object();
   for (const auto& entry : values_) {
     std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);

@@ -16,16 +16,17 @@ namespace platform {
 /// Integers, flags and texts by key, kept in one JSON file. Changes reach the disk on `flush` only.
 ///
 /// What the file holds is never lost, and problems with it are reported. A file that is no JSON
-/// object, is too large, or is no plain file is set aside and the store starts empty; a key that
-/// holds anything else than an integer, a flag or a short text is left out, and the file as it was
-/// is copied aside; so is it when a key is given a value of another type than the file held. A
-/// file that this process may not read stays as it is and is not written over.
+/// object, is too large, holds too many keys, or is no plain file is set aside and the store starts
+/// empty; a key that holds anything else than an integer, a flag or a short text is left out, and
+/// the file as it was is copied aside; so is it when a key is given a value of another type than
+/// the file held. A file that this process may not read stays as it is and is not written over.
 class Store {
  public:
   /// A save is a few kB.
   static constexpr std::size_t kLargestFile = 1 << 20;
   static constexpr std::size_t kLongestText = 1 << 10;
   static constexpr std::size_t kLongestKey = 1 << 8;
+  static constexpr std::size_t kMostKeys = 1 << 12;
 
   Store(Log& log, std::filesystem::path file);
   /// Tries a failed flush once more.

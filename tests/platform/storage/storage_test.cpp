@@ -114,27 +114,44 @@ TEST_F(Stores, AFailedFlushIsReportedAndTriedAgainAtTheNextAndAtTheEnd) {
 }
 
 TEST_F(Stores, WhatAFlushWritesCanAlwaysBeReadBack) {
+  // Just small enough, but not once it is laid out for reading.
   std::string content = "{";
-  constexpr int kKeys = 90'000;
-  for (int key = 0; key < kKeys; ++key) content += fmt::format(R"({}"k{}":1)", key ? "," : "", key);
+  constexpr std::size_t kKeys = Store::kMostKeys - 1;
+  for (std::size_t key = 0; key < kKeys; ++key) {
+    content += fmt::format(R"({}"k{}":"{}")", key ? "," : "", key, std::string(244, 'x'));
+  }
+  ASSERT_LT(content.size() + 20, Store::kLargestFile);
+  ASSERT_GT(content.size() + kKeys * 4, Store::kLargestFile);
   dir.write("data/tank.json", content + "}");
   Store& store = restart();
   store.set_int("level", 2);
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(restart().get_int("k89999"), 1);
+  EXPECT_EQ(restart().get_text("k4094"), std::string(244, 'x'));
 
-  storage->open("tank").set_text("level", std::string(Store::kLargestFile, 'x'));
-  EXPECT_FALSE(storage->open("tank").flush());
-  storage.reset();
-  EXPECT_EQ(restart().get_int("level"), 2);
-  EXPECT_THAT(lines, Contains(HasSubstr("not saved: it would be above the")));
+  const std::pair<std::function<void(Store&)>, const char*> unreadable[] = {
+      {[](Store& store) { store.set_int("one too many", 1); }, "hold more than the 4096 keys"},
+      {[](Store& store) { store.set_text("k0", std::string(Store::kLargestFile, 'x')); },
+       "be above the"},
+  };
+  for (const auto& [change, cause] : unreadable) {
+    change(restart());
+    EXPECT_FALSE(storage->open("tank").flush());
+    EXPECT_THAT(lines.back(), HasSubstr(fmt::format("not saved: it would {}", cause)));
+    EXPECT_EQ(restart().get_int("level"), 2);
+  }
 }
 
-TEST_F(Stores, AFileThatIsNoJsonObjectIsSetAsideWhole) {
+TEST_F(Stores, AFileThatIsNoSaveIsSetAsideWhole) {
+  std::string many_keys = "{";
+  for (std::size_t key = 0; key <= Store::kMostKeys; ++key) {
+    many_keys += fmt::format(R"({}"{}":1)", key ? "," : "", key);
+  }
+  many_keys += "}";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"level": 3, "sco)", "tank.json.unreadable"},
       {"", "tank.json.unreadable-2"},
       {"[1, 2]", "tank.json.unreadable-3"},
+      {many_keys.c_str(), "tank.json.unreadable-4"},
   };
   for (const auto& [content, kept_as] : cases) {
     dir.write("data/tank.json", content);
