@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "game/play/dinosaur/rig.h"
 #include "platform/core/error.h"
 #include "support/temp_dir.h"
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, Day, testing::Range(1, game::kLevelCount + 1)
 
 class BossDay : public testing::TestWithParam<int> {};
 
-TEST_P(BossDay, IsLostByStandingStillWithinReach) {
+TEST_P(BossDay, IsLostByStandingStillWithinReachAndFacingIt) {
   Sitting sitting(1, GetParam());
   const game::Game& game = sitting.game();
   const auto any_boss = [&game](const auto& test) {
@@ -100,8 +101,21 @@ TEST_P(BossDay, IsLostByStandingStillWithinReach) {
   for (int frame = 0; frame < 240 && !any_boss(near); ++frame) sitting.ask("frames 1");
   sitting.ask("up 0 150 380");
   ASSERT_TRUE(any_boss(near));
-
-  const json end = sitting.ask(fmt::format("frames {}", kDayFrames));
+  // Nothing fires from out of view, so it turns to face a boss that gets behind it.
+  const auto behind = [&game](const game::Body& body, const game::BodyClip&) {
+    return (body.position().x < game.dinosaur.cart->position().x) != game::faces_left(game);
+  };
+  json end = sitting.ask("state");
+  for (int second = 0; second < kDayFrames / 24 && end["restart_vybehnuty"] != true; ++second) {
+    if (any_boss(behind)) {
+      const int x = game::faces_left(game) ? 150 : 50;
+      sitting.ask("down 0 100 380");
+      sitting.ask(fmt::format("move 0 {} 380", x));
+      sitting.ask("frames 6");
+      sitting.ask(fmt::format("up 0 {} 380", x));
+    }
+    end = sitting.ask("frames 24");
+  }
   EXPECT_EQ(end["restart_vybehnuty"], true) << end;
   EXPECT_LE(end["zivot"], 0);
 }

@@ -21,7 +21,22 @@ constexpr Shot kShots[] = {{"strela01", Snd::vystrel01_snd},
                            {"strela03", Snd::vystrel03_snd, 0.1},
                            {"strela04", Snd::vystrel04_snd}};
 
+/// Pixels between a shooter's origin and the screen's edge, enough to show his gun.
+constexpr double kSightInset = 24;
+
+bool well_inside_screen(const BodyClip& shooter) {
+  const Vec2 at = shooter.global_position();
+  return at.x > kSightInset && at.x < kScreenWidth - kSightInset && at.y > 0 &&
+         at.y < kScreenHeight;
+}
+
 }  // namespace
+
+bool ready_to_fire(BodyClip& shooter, int frames_needed) {
+  int& seen = shooter.frames_in_sight;
+  seen = well_inside_screen(shooter) ? seen + 1 : 0;
+  return seen > frames_needed;
+}
 
 void vystrel(Game& game, const Body& shooter, int kind) {
   BodyClip& clip = record(shooter);

@@ -24,10 +24,11 @@ TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins
       SCOPED_TRACE(boss);
       play({.markers = kZoomZone + boss, .day = 7});
       const BodyPtr body = bodies("transporter")[0];
-      EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
+      // None fires from out of view, so the dinosaur turns to one behind it.
       steer(x > 0 ? kRight : kLeft);
-      frames(4);
+      frames(12);
       let_go();
+      EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
       frames(50);
       EXPECT_NEAR(body->position().y, record(body).heli ? -14 : -2, 2);
       const double gap = std::abs(body->position().x - cart().position().x);

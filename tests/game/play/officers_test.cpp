@@ -23,7 +23,7 @@ class Officers : public Thumbs {
   }
 };
 
-TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
+TEST_F(Officers, EveryWeaponHurtsFromEitherSideOnceInView) {
   const struct {
     int weapon;
     double x;
@@ -32,10 +32,35 @@ TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
   for (const auto& [weapon, x, shots] : cases) {
     play();
     officer(weapon, x);
+    if (x < 0) {
+      steer(kLeft);
+      frames(6);
+      let_go();
+    }
     ASSERT_TRUE(frames_until([&] { return !bodies("strela").empty(); }, 400)) << weapon;
     EXPECT_EQ(bodies("strela").size(), shots) << weapon;
     EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 400)) << weapon;
   }
+}
+
+TEST_F(Officers, HoldFireOutOfViewAndLowerTheirGunsAMomentOnceSeen) {
+  play();
+  const BodyPtr behind = officer(1, -14);
+  EXPECT_FALSE(frames_until([&] { return !bodies("strela").empty(); }, 300));
+
+  steer(kLeft);
+  ASSERT_TRUE(frames_until([&] { return record(behind).frames_in_sight > 0; }, 100));
+  let_go();
+  const Clip& arm = figure(behind).get("torso.rameno1");
+  int first_shot = 0;
+  for (int frame = 1; frame <= 200 && first_shot == 0; ++frame) {
+    frames(1);
+    if (!bodies("strela").empty()) first_shot = frame;
+    if (frame < 30) {
+      EXPECT_EQ(arm.frame(), 20) << frame;
+    }
+  }
+  EXPECT_GT(first_shot, 30);
 }
 
 TEST_F(Officers, KeepTheirDistance) {

@@ -1,9 +1,16 @@
 #include "game/play/bosses/aim.h"
 
 #include "game/play/motion.h"
+#include "game/play/shooting.h"
 #include "platform/core/numbers.h"
 
 namespace game {
+namespace {
+
+/// A gun or a boss is on the screen this long before it may open fire.
+constexpr int kFramesToReact = 20;
+
+}  // namespace
 
 Aim take_aim(Game& game, const BodyClip& shooter, const Clip& delo, double drop) {
   // From the gun itself: the helicopter's hangs so far from its origin that it would never hit.
@@ -25,6 +32,7 @@ void turn_gun(Clip& delo, const Aim& aim, double step) {
 }
 
 bool opens_fire(Game& game, const Body& shooter, const Aim& aim, Trigger trigger) {
+  if (!ready_to_fire(record(shooter), kFramesToReact)) return false;
   return game.runtime.random.below(trigger.odds) == 0 && aim.on_target() &&
          record(shooter).get("delo.zablesk").frame() == 1 && !game.level.restart_vybehnuty &&
          std::abs(from_dinosaur(game, shooter).x) < trigger.range;

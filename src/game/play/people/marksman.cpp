@@ -14,6 +14,8 @@ constexpr int kAtEase = 20;
 
 constexpr int kMachineGun = 2;
 constexpr int kFramesPerBullet = 3;
+/// He stands in view with his gun down this long before he raises it: the player's warning.
+constexpr int kFramesToReact = 36;
 
 bool on_dinosaurs_floor(const Person& officer) {
   return !officer.game.level.poschodova_levelka || officer.up_or_down() < 5;
@@ -38,7 +40,7 @@ void pose(const Person& officer, int arm_frame) {
   head.set_rotation(-torso.rotation() / 3);
 }
 
-void aim(const Person& officer) {
+void aim(const Person& officer, bool ready) {
   const Vec2 line = from_mouth(officer);
   const double angle = (line == Vec2{} ? 0 : std::atan(line.y / line.x)) + kPi / 2;
   const bool faces_left = facing(officer.figure) < 0;
@@ -46,17 +48,19 @@ void aim(const Person& officer) {
 
   if (officer.body.has_joints()) return;
   const int degrees = platform::to_int(platform::to_degrees(angle));
-  const bool at_ease = officer.game.level.restart_vybehnuty || !officer.clip.policajt_reaguje;
+  const bool at_ease =
+      officer.game.level.restart_vybehnuty || !officer.clip.policajt_reaguje || !ready;
   pose(officer, at_ease ? kAtEase : faces_left ? degrees : 180 - degrees);
 }
 
-void shoot(const Person& officer) {
+void shoot(const Person& officer, bool ready) {
   Game& game = officer.game;
   Clip& gun = gun_of(officer.figure);
   Clip* burst = gun.find("samopal");
   const bool upright = !officer.shows_any({"death", "rise"});
   int& kind = game.enemies.typ_vystrelu;
 
+  if (!ready) return;
   if (officer.random().below(30) == 0 && on_dinosaurs_floor(officer) &&
       gun.get("zablesk").frame() == 1 && game.dinosaur.zivot > 0 &&
       vzdialenost(officer.body, *game.dinosaur.cart) < 20) {
@@ -79,8 +83,9 @@ void aim_and_shoot(const Person& officer) {
   BodyClip& clip = officer.clip;
   ++clip.casik;
   if (on_dinosaurs_floor(officer)) clip.policajt_reaguje = true;
-  aim(officer);
-  shoot(officer);
+  const bool ready = ready_to_fire(clip, kFramesToReact);
+  aim(officer, ready);
+  shoot(officer, ready);
   const bool back_turned = from_mouth(officer).x * facing(officer.figure) > 0;
   if (clip.policajt_reaguje && back_turned && clip.casik > 10) {
     flip(officer.figure);
