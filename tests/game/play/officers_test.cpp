@@ -63,6 +63,24 @@ TEST_F(Officers, HoldFireOutOfViewAndLowerTheirGunsAMomentOnceSeen) {
   EXPECT_GT(first_shot, 30);
 }
 
+TEST_F(Officers, LeaveASecondBetweenShots) {
+  play();
+  game.player().zivot = 10'000;
+  officer(1, 13);
+  std::vector<int> shots;
+  std::size_t flying = 0;
+  for (int frame = 0; frame < 720; ++frame) {
+    frames(1);
+    const std::size_t now = bodies("strela").size();
+    if (now > flying) shots.push_back(frame);
+    flying = now;
+  }
+  ASSERT_GE(shots.size(), 4U);
+  for (std::size_t shot = 1; shot < shots.size(); ++shot) {
+    EXPECT_GE(shots[shot] - shots[shot - 1], 24) << shot;
+  }
+}
+
 TEST_F(Officers, KeepTheirDistance) {
   play();
   game.player().zivot = 10'000;

@@ -16,6 +16,8 @@ constexpr int kMachineGun = 2;
 constexpr int kFramesPerBullet = 3;
 /// He stands in view with his gun down this long before he raises it: the player's warning.
 constexpr int kFramesToReact = 36;
+/// And between two shots, so that one officer alone can't take the best part of a life at once.
+constexpr int kFramesToReload = 24;
 
 bool on_dinosaurs_floor(const Person& officer) {
   return !officer.game.level.poschodova_levelka || officer.up_or_down() < 5;
@@ -61,10 +63,13 @@ void shoot(const Person& officer, bool ready) {
   int& kind = game.enemies.typ_vystrelu;
 
   if (!ready) return;
-  if (officer.random().below(30) == 0 && on_dinosaurs_floor(officer) &&
+  int& reloaded_at = officer.clip.reloaded_at;
+  const int now = game.counters.casovac;
+  if (now >= reloaded_at && officer.random().below(30) == 0 && on_dinosaurs_floor(officer) &&
       gun.get("zablesk").frame() == 1 && game.dinosaur.zivot > 0 &&
       vzdialenost(officer.body, *game.dinosaur.cart) < 20) {
     kind = gun.frame();
+    reloaded_at = now + kFramesToReload;
     if (burst) {
       burst->goto_and_play(kFramesPerBullet);
     } else if (upright) {
