@@ -1,6 +1,7 @@
 #include "platform/render/fitted_copy.h"
 
 #include <numbers>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -38,13 +39,8 @@ FittedCopy::Fit FittedCopy::fit_of(const Rect& box, const Matrix& matrix) {
   const bool turned = matrix.b != 0 || matrix.c != 0;
   const double across = turned ? std::hypot(matrix.a, matrix.b) : std::abs(matrix.a);
   const double down = turned ? (matrix.a * matrix.d - matrix.b * matrix.c) / across : matrix.d;
-  // Unturned, it reaches from edge to rounded edge, so that pieces laid side by side still meet.
-  const Rect shown = matrix.apply(box);
-  const auto span = [&](double low, double high, double length) {
-    return std::max(1, turned ? whole(length) : whole(high) - whole(low));
-  };
-  Fit fit{.inner_width = span(shown.x, shown.right(), box.width * across),
-          .inner_height = span(shown.y, shown.bottom(), box.height * std::abs(down)),
+  Fit fit{.inner_width = std::max(1, whole(box.width * across)),
+          .inner_height = std::max(1, whole(box.height * std::abs(down))),
           .degrees = turned ? std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi : 0,
           .flip = (!turned && matrix.a < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                   (down < 0 ? SDL_FLIP_VERTICAL : 0)};
@@ -89,19 +85,38 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
                       const Matrix& matrix, std::span<const Rect> patches, Colour colour,
                       SDL_BlendMode blending) {
   const Fit fit = fit_of(box, matrix);
-  if (!copy_ || fit != fit_) make(renderer, source, fit);
-  if (!copy_) return;
+  // While it grows or turns from frame to frame, a copy would be made for one frame only.
+  const bool settled = std::exchange(wanted_, fit) == fit;
+  if (!copy_ || (fit != fit_ && settled)) make(renderer, source, fit);
+  const Vec2 centre = matrix.apply(box.centre());
+  const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
+  if (!copy_ || fit != fit_) {
+    SDL_BlendMode kept{};
+    SDL_GetTextureBlendMode(source, &kept);
+    SDL_SetTextureBlendMode(source, blending);
+    SDL_SetTextureColorMod(source, byte(colour.r), byte(colour.g), byte(colour.b));
+    SDL_SetTextureAlphaMod(source, byte(colour.a));
+    const SDL_Rect inner{corner(centre.x, fit.inner_width), corner(centre.y, fit.inner_height),
+                         fit.inner_width, fit.inner_height};
+    in_patches(renderer, patches, [&] {
+      SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
+                       static_cast<SDL_RendererFlip>(fit.flip));
+    });
+    SDL_SetTextureBlendMode(source, kept);
+    return;
+  }
   SDL_SetTextureBlendMode(copy_.get(), blending);
   SDL_SetTextureColorMod(copy_.get(), byte(colour.r), byte(colour.g), byte(colour.b));
   SDL_SetTextureAlphaMod(copy_.get(), byte(colour.a));
-  const Rect shown = matrix.apply(box);
-  const Vec2 centre = shown.centre();
-  const bool turned = matrix.b != 0 || matrix.c != 0;
-  const SDL_Rect place{turned ? whole(centre.x - fit.width / 2.0) : whole(shown.x),
-                       turned ? whole(centre.y - fit.height / 2.0) : whole(shown.y), fit.width,
+  const SDL_Rect place{corner(centre.x, fit.width), corner(centre.y, fit.height), fit.width,
                        fit.height};
+  in_patches(renderer, patches, [&] { SDL_RenderCopy(renderer, copy_.get(), nullptr, &place); });
+}
+
+void FittedCopy::in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
+                            const std::function<void()>& draw) {
   if (patches.empty()) {
-    SDL_RenderCopy(renderer, copy_.get(), nullptr, &place);
+    draw();
     return;
   }
   SDL_Rect view{};
@@ -112,7 +127,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&part, &view, &shown)) continue;
     SDL_RenderSetClipRect(renderer, &shown);
-    SDL_RenderCopy(renderer, copy_.get(), nullptr, &place);
+    draw();
   }
   SDL_RenderSetClipRect(renderer, &view);
 }

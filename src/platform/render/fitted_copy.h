@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "platform/core/matrix.h"
@@ -31,9 +32,13 @@ class FittedCopy {
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
   void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  static void in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
+                         const std::function<void()>& draw);
 
   SdlTexture copy_;
+  /// What the copy is made for, and what the last frame wanted.
   Fit fit_;
+  Fit wanted_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/error.h"
 
@@ -85,6 +86,14 @@ SDL_Texture* Texture::silhouette() {
   return silhouette_.get();
 }
 
+void Texture::sweep(bool drawn) {
+  if (!drawn) copy_.forget();
+  if (!std::exchange(added_since_sweep_, false)) {
+    silhouette_.reset();
+    added_copy_.forget();
+  }
+}
+
 Cover Texture::cover(const Rect& place) const {
   const Vec2 density{width_ / box_.width, height_ / box_.height};
   return coverage_.of({(place.x - box_.x) * density.x, (place.y - box_.y) * density.y,
@@ -111,6 +120,7 @@ void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
 
 void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches,
                         Colour colour) {
+  added_since_sweep_ = added_since_sweep_ || pass == Pass::kAdded;
   SDL_Texture* texture = pass == Pass::kAdded ? silhouette() : picture_.get();
   if (software_) {
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;

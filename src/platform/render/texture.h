@@ -28,11 +28,9 @@ class Texture {
     return std::size_t{silhouette_ ? 8U : 4U} * width_ * height_ + copy_.bytes() +
            added_copy_.bytes();
   }
-  /// Lets go of what only speeds up drawing it as it was last shown.
-  void forget_copies() {
-    copy_.forget();
-    added_copy_.forget();
-  }
+  /// Lets go of what only speeds up drawing it as it was last shown, unless it was `drawn` lately,
+  /// and of its white silhouette, unless an effect has added colour since the last sweep.
+  void sweep(bool drawn);
 
  private:
   enum class Pass { kOpaque, kBlended, kAdded };
@@ -54,9 +52,11 @@ class Texture {
   bool premultiplied_ = true;
   /// It also cuts a textured quad into whole texels, and stretches slowly.
   bool software_ = false;
-  /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette.
+  /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette,
+  /// kept only while flashes come.
   Coverage coverage_;
   SdlTexture silhouette_;
+  bool added_since_sweep_ = false;
   FittedCopy copy_;
   FittedCopy added_copy_;
 };

@@ -118,7 +118,7 @@ void TextureCache::evict(std::size_t budget_bytes) {
   std::size_t bytes = 0;
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) {
-      if (version.texture && version.last_frame < frame_ - 1) version.texture->forget_copies();
+      if (version.texture) version.texture->sweep(version.last_frame >= frame_ - 1);
       if (!version.texture || version.held) continue;
       bytes += version.texture->bytes();
       if (version.last_frame != frame_) spare.push_back(&version);
