@@ -13,7 +13,8 @@ constexpr Vec2 kStick{90, 390};
 constexpr double kReach = 45;
 
 constexpr int kMouse = platform::WindowEvent::kMouse;
-constexpr double kButtonsBottom = 64;
+// The strip of buttons at the top right; elsewhere in play a click aims, at a flyer up high too.
+constexpr platform::Rect kButtons{560, 0, 240, 64};
 
 struct KeyName {
   std::string_view name;
@@ -77,7 +78,7 @@ void KeysAndMouse::key(Key key, bool down) {
 
 void KeysAndMouse::mouse_down(Vec2 point) {
   const game::Game* game = level_();
-  clicking_ = !game || point.y <= kButtonsBottom;
+  clicking_ = !game || kButtons.contains(point);
   if (!clicking_) return thumb_.press(*game, point);
   thumb_.lift();
   input_.finger_down(kMouse, point);

@@ -27,6 +27,8 @@ struct Prey {
   bool seated = false;
   /// It runs, and the dinosaur runs after it.
   bool chased = false;
+  /// The dinosaur crouches to bite.
+  bool crouched = false;
 };
 
 const Prey kPrey[] = {
@@ -49,6 +51,12 @@ const Prey kPrey[] = {
      .nearest = 5,
      .furthest = 7.5,
      .knocked_over = true},
+    {.kind = "lying, crouching",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 5,
+     .furthest = 7.5,
+     .knocked_over = true,
+     .crouched = true},
     {.kind = "sheep",
      .key = "obj_clovek01_h07_t05_r05_n05_ovecka",
      .nearest = 4.8,
@@ -176,6 +184,10 @@ class Biting : public game::Arena {
     open({.markers = markers});
     if (prey.knocked_over) game::record(this->prey()).spadnuty = true;
     frames(40);
+    if (prey.crouched) {
+      keys.press(Key::kDown);
+      frames(6);
+    }
     if (!prey.chased) return;
     // Both ways of playing run with the left stick: the chase isn't what is measured.
     runtime.input.finger_down(kLeftThumb, kLeftStick);
@@ -184,6 +196,7 @@ class Biting : public game::Arena {
   }
 
   void stop() {
+    keys.release(Key::kDown);
     runtime.input.finger_up(kLeftThumb, kLeftStick);
     keys.mouse_up({400, 300});
   }
