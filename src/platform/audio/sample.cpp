@@ -10,8 +10,9 @@ namespace {
 
 /// Six minutes at 44.1 kHz. The length is the file's own claim, and we allocate by it.
 constexpr std::int64_t kMostFrames = 16'000'000;
-/// Decoded, a stereo minute takes 10 MB.
-constexpr double kLongestHeldMs = 20'000;
+/// Decoded, a stereo minute takes 10 MB. Effects last a few seconds and start often, so they are
+/// held; anything longer is a tune, which plays alone and is worth a decoder of its own.
+constexpr double kLongestHeldMs = 5'000;
 
 }  // namespace
 
