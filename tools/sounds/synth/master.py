@@ -3,7 +3,7 @@
 import subprocess
 
 import numpy as np
-from scipy import ndimage
+from scipy import ndimage, signal
 
 from synth.dsp import RATE, highpass, samples
 
@@ -29,10 +29,25 @@ def level(sound, decibels):
     return _CEILING * np.tanh(scaled / _CEILING)
 
 
+# An effect with less than this share of its energy above a quarter of the rate loses nothing one
+# hears at half the rate, and takes half the memory once the game has decoded it.
+_HALF_RATE_LEAK = 10 ** (-40 / 10)
+
+
+def fits_half_rate(sound):
+    power = np.abs(np.fft.rfft(sound)) ** 2
+    above = np.fft.rfftfreq(len(sound), 1 / RATE) > RATE / 4
+    return power[above].sum() < _HALF_RATE_LEAK * power.sum()
+
+
 def write_ogg(sound, path):
     channels, quality = (1, 5) if sound.ndim == 1 else (2, 4)
+    rate = RATE
+    if channels == 1 and fits_half_rate(sound):
+        # Through the spectrum, so that a loop stays seamless.
+        sound, rate = signal.resample(sound, len(sound) // 2), RATE // 2
     pcm = np.round(sound * 32767).astype("<i2").tobytes()
     # A fixed serial number keeps an unchanged sound's file unchanged.
-    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={channels}", f"--raw-rate={RATE}",
+    subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-chan={channels}", f"--raw-rate={rate}",
                     f"--quality={quality}", "--serial=1", f"--output={path}", "-"],
                    input=pcm, check=True)
