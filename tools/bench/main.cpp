@@ -32,12 +32,13 @@ std::string both(Spent spent) { return fmt::format("{:.0f}/{:.0f}", spent.wall, 
 std::vector<DayFigures> play_days(bench::Rig& rig, const std::vector<int>& days) {
   fmt::print("Times by the clock / of the processor, all threads, in ms.\n");
   fmt::print(
-      "day  frames    start  restart  logic 99%  mean frame  slowest  late shapes  peak MB\n");
+      "day  frames    start  restart   logic 99%  mean frame  slowest  late shapes  peak MB\n");
   std::vector<DayFigures> all;
   for (const int number : days) {
     const DayFigures& day = all.emplace_back(rig.play_day(number));
-    fmt::print("{:3} {:7} {:>8} {:>8} {:10.2f} {:11.1f} {:>8} {:12} {:8.0f}\n", day.day, day.frames,
-               both(day.start), both(day.restart), day.logic, day.frame, both(day.slowest_frame),
+    const std::string logic = fmt::format("{:.2f}/{:.2f}", day.logic_wall, day.logic);
+    fmt::print("{:3} {:7} {:>8} {:>8} {:>11} {:11.1f} {:>8} {:12} {:8.0f}\n", day.day, day.frames,
+               both(day.start), both(day.restart), logic, day.frame, both(day.slowest_frame),
                day.late_shapes, bench::peak_memory_mb());
     std::fflush(stdout);
   }

@@ -46,11 +46,14 @@ void Rig::play_through(DayFigures& figures) {
   drive::TestPlayer player = make_player();
   const int shapes_before = window_.shapes_rasterised();
   std::vector<double> logic;
+  std::vector<double> logic_wall;
   double processor = 0;
   for (; in_play() && figures.frames < kLongestDayFrames; ++figures.frames) {
     player.act();
     const Spent frame = spent_both([&] {
-      logic.push_back(spent(thread_ms, [&] { app_.runtime().simulate_frames(1); }));
+      logic_wall.push_back(spent(wall_ms, [&] {
+        logic.push_back(spent(thread_ms, [&] { app_.runtime().simulate_frames(1); }));
+      }));
       draw();
     });
     processor += frame.processor;
@@ -58,6 +61,7 @@ void Rig::play_through(DayFigures& figures) {
   }
   player.lift_thumbs();
   figures.logic = percentile(logic, 0.99);
+  figures.logic_wall = percentile(logic_wall, 0.99);
   figures.frame = processor / std::max(figures.frames, 1);
   figures.late_shapes = window_.shapes_rasterised() - shapes_before;
 }

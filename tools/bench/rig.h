@@ -14,8 +14,10 @@ struct DayFigures {
   int frames = 0;
   Spent start;
   Spent restart;
-  /// The 99th percentile of a frame's logic and physics.
+  /// The 99th percentile of a frame's logic and physics: the main thread's processor time, and
+  /// the same by the clock, which a busy machine stretches.
   double logic = 0;
+  double logic_wall = 0;
   /// Processor time of the mean frame, drawing included.
   double frame = 0;
   /// By the clock.
