@@ -29,6 +29,8 @@ struct Prey {
   bool chased = false;
   /// The dinosaur crouches to bite.
   bool crouched = false;
+  /// It is behind the dinosaur, which turns round to face it.
+  bool behind = false;
 };
 
 const Prey kPrey[] = {
@@ -57,6 +59,11 @@ const Prey kPrey[] = {
      .furthest = 7.5,
      .knocked_over = true,
      .crouched = true},
+    {.kind = "standing behind",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 5.3,
+     .furthest = 7.3,
+     .behind = true},
     {.kind = "sheep",
      .key = "obj_clovek01_h07_t05_r05_n05_ovecka",
      .nearest = 4.8,
@@ -116,7 +123,9 @@ class Biting : public game::Arena {
       const bool resting = std::abs(off) < 5 && game::head_clip(game).frame() == head;
       if (resting || (centre() - mouth()).length() < 40) break;
       head = game::head_clip(game).frame();
-      if (std::abs(off) >= 5) along += off > 0 ? 16 : -16;
+      // Facing left, a lower look is a smaller angle.
+      const double lower = game::faces_left(game) ? -off : off;
+      if (std::abs(off) >= 5) along += lower > 0 ? 16 : -16;
       runtime.input.finger_move(kTouch, start + way * along);
       frames(1);
     }
@@ -136,7 +145,7 @@ class Biting : public game::Arena {
     const auto angle = [this](Vec2 to) {
       return platform::to_degrees(std::atan2(to.y - neck().y, to.x - neck().x));
     };
-    return angle(point) - angle(mouth());
+    return std::remainder(angle(point) - angle(mouth()), 360.0);
   }
 
   bool holds_something() const {
@@ -164,8 +173,8 @@ class Biting : public game::Arena {
                               Vec2{box.x, box.bottom()}, Vec2{box.right(), box.bottom()}}) {
       furthest = std::max(furthest, (corner - neck()).length());
     }
-    return (nearest - neck()).length() <= radius + 30 && furthest >= radius - 30 &&
-           box.right() > neck().x;
+    const bool ahead = game::faces_left(game) ? box.x < neck().x : box.right() > neck().x;
+    return (nearest - neck()).length() <= radius + 30 && furthest >= radius - 30 && ahead;
   }
 
   /// Anywhere in the middle of its picture, from its low back to its high front.
@@ -176,7 +185,7 @@ class Biting : public game::Arena {
 
   void place(const Prey& prey, int attempt) {
     const double ahead = prey.nearest + (prey.furthest - prey.nearest) * attempt / (kTries - 1);
-    std::string markers = game::marker(prey.key, {ahead, prey.height});
+    std::string markers = game::marker(prey.key, {prey.behind ? -ahead : ahead, prey.height});
     if (prey.seated) {
       markers += "," + game::marker("obj_bedna11", {ahead - 0.1, -0.67}) + "," +
                  game::marker("klb2_", {ahead, -0.3});
@@ -184,6 +193,12 @@ class Biting : public game::Arena {
     open({.markers = markers});
     if (prey.knocked_over) game::record(this->prey()).spadnuty = true;
     frames(40);
+    if (prey.behind) {
+      keys.press(Key::kLeft);
+      frames_until([this] { return game::faces_left(game); }, 60);
+      keys.release(Key::kLeft);
+      frames(30);
+    }
     if (prey.crouched) {
       keys.press(Key::kDown);
       frames(6);
