@@ -14,12 +14,19 @@ namespace {
 
 using testing::HasSubstr;
 
+// Decoders step over stray bytes between segments, so a count that stops there is fooled.
+std::string with_stray_byte_before_second_scan(std::string jpeg) {
+  const std::string scan = "\xff\xda";
+  return jpeg.insert(jpeg.find(scan, jpeg.find(scan) + 1), 1, '\0');
+}
+
 TEST(PictureCost, IsReadFromTheStructureOfTheFile) {
   const std::pair<std::string, PictureCost> cases[] = {
       {Picture::filled(300, 20).encode_png(), {300, 20, 1}},
       {test_support::png_claiming(100'000, 3), {100'000, 3, 1}},
       {read_file("tests/shell/samples/ramp.jpg"), {9, 9, 1}},
       {test_support::jpeg_of_many_scans(), {64, 64, 1324}},
+      {with_stray_byte_before_second_scan(test_support::jpeg_of_many_scans()), {64, 64, 1324}},
       {read_file("tests/shell/samples/ramp.gif"), {9, 9, 1}},
       {test_support::gif_of_frames(2000, 1000, 40), {2000, 1000, 40}},
       {"\xff\xd8\xff", {0, 0, 1}},

@@ -53,7 +53,12 @@ std::size_t end_of_scan(const Bytes& jpeg, std::size_t at) {
 // Every scan of a progressive JPEG repaints the whole picture.
 PictureCost jpeg_cost(const Bytes& jpeg) {
   PictureCost cost{.passes = 0};
-  for (std::size_t at = 2; at + 1 < jpeg.size() && jpeg.at(at) == 0xff;) {
+  for (std::size_t at = 2; at + 1 < jpeg.size();) {
+    // Decoders skip stray bytes before a marker, so the count must too.
+    if (jpeg.at(at) != 0xff) {
+      ++at;
+      continue;
+    }
     const unsigned marker = jpeg.at(at + 1);
     at += marker == 0xff ? 1 : 2;
     if (marker == 0xff || has_no_length(marker)) continue;
