@@ -40,6 +40,14 @@ FolderLock::FolderLock(Log& log, const fs::path& folder) {
   if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int cause = errno;
     if (cause == EWOULDBLOCK) refuse(descriptor, folder);
+    // Run on without a lock, and a second copy could write over this one's progress: what stands
+    // in place of the lock file must go first.
+    if (descriptor < 0 && (cause == ELOOP || cause == EISDIR || cause == ENXIO)) {
+      throw Error(
+          fmt::format("{} is no plain file, so a second copy of the game could not be kept "
+                      "out; remove it first",
+                      file.string()));
+    }
     if (descriptor >= 0) ::close(descriptor);
     log.report(fmt::format("cannot lock {}: {}; a second copy of the game would not be kept out",
                            file.string(), std::strerror(cause)));

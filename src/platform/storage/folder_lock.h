@@ -11,8 +11,9 @@ namespace platform {
 /// ends, however it ends, so a killed copy never locks out the next.
 class FolderLock {
  public:
-  /// Makes the folder. Another copy in it is an `Error` that says so; a folder that can't be locked
-  /// for any other cause is logged, and then not held.
+  /// Makes the folder. Another copy in it is an `Error` that says so, and so is a lock file that is
+  /// no plain file; a folder that can't be locked for any other cause, such as a read-only one, is
+  /// logged, and then not held.
   FolderLock(Log& log, const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -11,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
@@ -293,6 +294,25 @@ TEST_F(Stores, ASecondCopyOnOneFolderIsRefusedUntilTheFirstHasEndedEvenByAKill) 
   EXPECT_EQ(restart().get_int("levelik"), 9);
   EXPECT_FALSE(fs::exists(draft));
   EXPECT_THROW(Storage(log, dir / "data"), Error);
+}
+
+// Without its lock a copy could not keep a second one out, so it does not run on without it.
+TEST_F(Stores, ALockFileThatIsNoPlainFileStopsTheStartAndTouchesNothing) {
+  dir.write("data/tank.json", R"({"levelik": 9})");
+  dir.write("elsewhere", "");
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"a link", [&](const fs::path& lock) { fs::create_symlink(dir / "elsewhere", lock); }},
+  };
+  for (const auto& [what, make] : cases) {
+    const fs::path lock = dir / "data/.lock";
+    fs::remove_all(lock);
+    make(lock);
+    EXPECT_THAT([&] { restart(); },
+                testing::ThrowsMessage<Error>(HasSubstr(".lock is no plain file")))
+        << what;
+    EXPECT_EQ(saved(), R"({"levelik": 9})") << what;
+  }
 }
 
 TEST_F(Stores, NamesAndPathsCannotLeaveTheirFolder) {
