@@ -85,9 +85,11 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
                       const Matrix& matrix, std::span<const Rect> patches, Colour colour,
                       SDL_BlendMode blending) {
   const Fit fit = fit_of(box, matrix);
-  // While it grows or turns from frame to frame, a copy would be made for one frame only.
+  // While it grows from frame to frame, a copy would serve one frame only. But SDL blends what it
+  // turns or flips slowly, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
-  if (!copy_ || (fit != fit_ && settled)) make(renderer, source, fit);
+  const bool plain = fit.degrees == 0 && fit.flip == 0;
+  if (!copy_ || (fit != fit_ && (settled || !plain))) make(renderer, source, fit);
   const Vec2 centre = matrix.apply(box.centre());
   const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
   if (!copy_ || fit != fit_) {
@@ -98,10 +100,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
     SDL_SetTextureAlphaMod(source, byte(colour.a));
     const SDL_Rect inner{corner(centre.x, fit.inner_width), corner(centre.y, fit.inner_height),
                          fit.inner_width, fit.inner_height};
-    in_patches(renderer, patches, [&] {
-      SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
-                       static_cast<SDL_RendererFlip>(fit.flip));
-    });
+    in_patches(renderer, patches, [&] { SDL_RenderCopy(renderer, source, nullptr, &inner); });
     SDL_SetTextureBlendMode(source, kept);
     return;
   }

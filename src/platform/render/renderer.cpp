@@ -15,7 +15,8 @@ namespace {
 
 // For textures outside the plan, at the design size; it grows with the window.
 constexpr double kTextureBudgetBytes = 6 << 20;
-constexpr std::chrono::milliseconds kPreparingPerFrame{28};
+// Under the curtain, where a slow frame shows little: all must be ready before it rises.
+constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
 
 double supersampling_of(Quality quality, Vec2 size) {
