@@ -82,11 +82,11 @@ def helicopter():
 
 
 @sound("train_zvuk", -22, loops=True)
-def train():
-    joint = mix((0, 1, metal(0.13, 310)), (0, 0.8, thump(0.12, 170, 70)))
-    chuffs = _strike(_steady(4), (1, 0.55, 0.75, 0.55), burst(0.3, 500, 3500))
-    return _loop_of((1, _strike(_steady(8), (1, 0.8, 0, 0.9, 0.7, 0, 0, 0), joint)), (0.8, chuffs),
-                    (0.4, band(noise(_TAKE), 45, 300)))
+def train_standing():
+    """A big diesel idling at the platform: no rail joints, for the train never moves."""
+    engine = _engine(_steady(16) + 0.5 * lfo(_TAKE, 0.5), (1, 0.7, 0.9, 0.6, 0.85, 0.65), 52, 0.2)
+    compressor = _strike(_steady(2), (1, 0.6, 0, 0), burst(0.18, 300, 2400))
+    return _loop_of((1, engine), (0.25, compressor), (0.3, band(noise(_TAKE), 40, 220)))
 
 
 @sound("ufo_zvuk", -25, loops=True)
