@@ -2,6 +2,9 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "shell/display/pictures.h"
 #include "shell_test.h"
 
@@ -44,6 +47,16 @@ class PhotoTool : public PhotoSocket {
     return !error || error == asio::error::would_block;
   }
   int photos_taken() const { return count_logged("take a photo"); }
+  int photos_sent() const { return count_logged("length of body:"); }
+  /// Lets frames pass until `done` or a generous while, since photos are encoded in real time.
+  template <typename Done>
+  void frames_until(Done done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frames(1);
+    }
+  }
 
   asio::io_context io;
   tcp::acceptor tool{io, {asio::ip::address_v4::loopback(), 0}};
@@ -67,17 +80,23 @@ TEST_F(PhotoTool, IsAnsweredWithTheAppIdAndAPngAndHungUpOnAtAnAbsurdLength) {
   while (receive()) frames(1);
 }
 
-TEST_F(PhotoTool, AFloodOfRequestsCostsOnePhotoAPoll) {
+// The frame that takes a photo does not wait for its PNG, and the next photo waits for the last.
+TEST_F(PhotoTool, AFloodOfRequestsCostsOnePhotoAtATimeEncodedOffTheFramesPath) {
   connect();
   std::string flood;
   for (int request = 0; request < 2000; ++request) flood += kPhoto;
   asio::write(link, asio::buffer(flood));
-  for (int frame = 1; frame <= 10; ++frame) {
-    frames(1);
-    ASSERT_TRUE(receive());
-    EXPECT_LE(photos_taken(), frame + 1);
-  }
-  EXPECT_GE(photos_taken(), 5);
+  frames_until([&] { return photos_taken() > 0; });
+  ASSERT_EQ(photos_taken(), 1);
+  EXPECT_EQ(photos_sent(), 0);
+  int frame = 0;
+  frames_until([&] {
+    EXPECT_TRUE(receive());
+    EXPECT_LE(photos_taken(), photos_sent() + 1);
+    EXPECT_LE(photos_taken(), ++frame + 1);
+    return photos_taken() >= 5;
+  });
+  EXPECT_EQ(photos_taken(), 5);
 }
 
 // The tool's window is small and the stage is noise, so that the kernel soon takes no more.
@@ -95,7 +114,7 @@ TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
   std::string flood;
   for (int request = 0; request < 2000; ++request) flood += kPhoto;
   asio::write(link, asio::buffer(flood));
-  for (int frame = 0; frame < 100 && count_logged("hanging up") == 0; ++frame) frames(1);
+  frames_until([&] { return count_logged("hanging up") > 0; });
   ASSERT_EQ(count_logged("hanging up"), 1);
   const int taken = photos_taken();
   frames(10);

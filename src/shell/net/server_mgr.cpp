@@ -1,5 +1,7 @@
 #include "shell/net/server_mgr.h"
 
+#include <chrono>
+
 namespace shell {
 namespace {
 
@@ -25,6 +27,13 @@ void ServerMgr::save(std::string_view bytes) {
   sendData(make_frame(kPhotoOpcode, bytes));
 }
 
+void ServerMgr::save_picture(std::string head, platform::Picture picture) {
+  encoding_ =
+      std::async(std::launch::async, [head = std::move(head), picture = std::move(picture)] {
+        return head + picture.encode_png();
+      });
+}
+
 void ServerMgr::sendData(std::string_view bytes) {
   if (!_socket) return;
   _socket->send(bytes);
@@ -45,6 +54,9 @@ void ServerMgr::poll() {
   });
 
   receive(bytes);
+  const bool encoded =
+      encoding_.valid() && encoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (encoded) save(encoding_.get());
   answer();
   if (_socket && (reader_.broken() || _socket->state() == State::closed)) _socket.reset();
   if (!_socket && attempts_.empty()) polling_.stop();
@@ -55,7 +67,7 @@ void ServerMgr::receive(std::string_view bytes) {
 }
 
 void ServerMgr::answer() {
-  if (!_socket || photos_wanted_ == 0) return;
+  if (!_socket || photos_wanted_ == 0 || encoding_.valid()) return;
   if (answers_unread() >= kAnswersUnread) {
     log_.write("debug socket: the tool reads no answers; hanging up");
     _socket.reset();

@@ -2,9 +2,11 @@
 
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
+#include "platform/art/picture.h"
 #include "platform/net/tcp_client.h"
 #include "platform/runtime.h"
 #include "shell/net/frame_reader.h"
@@ -18,8 +20,9 @@ struct ServerEvent {
 };
 
 /// The connection to a debugging tool on this machine, which can ask for a photo of the stage.
-/// Requests are answered one per poll, so that a flood of them costs one photo per poll; a tool
-/// that leaves more than `kAnswersUnread` answers unread is hung up on.
+/// Requests are answered one per poll, and none while a photo is being encoded, so that a flood of
+/// them costs one photo at a time; a tool that leaves more than `kAnswersUnread` answers unread is
+/// hung up on.
 class ServerMgr {
  public:
   static constexpr int kPort = 52001;
@@ -36,6 +39,8 @@ class ServerMgr {
   void start(const std::string& ip);
   /// Sends a photo frame.
   void save(std::string_view bytes);
+  /// Sends a photo frame of `head` and the picture as PNG, which is encoded off the frame's path.
+  void save_picture(std::string head, platform::Picture picture);
   /// Dropped while no connection is open.
   void sendData(std::string_view bytes);
 
@@ -55,6 +60,7 @@ class ServerMgr {
   std::size_t photos_wanted_ = 0;
   /// The sizes of the frames sent, oldest first, while some of their bytes are unsent.
   std::deque<std::size_t> sending_;
+  std::future<std::string> encoding_;
   /// Not the frame clock: the tool must be answered in the pause too.
   platform::Timer polling_;
 };

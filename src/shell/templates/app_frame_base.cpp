@@ -110,7 +110,7 @@ void AppFrameBase::initializeJoyPad() {
 }
 
 void AppFrameBase::getPhotoHandler() {
-  shell_.server->save(utf_string(context_.info.app_id) + getScreenBmpdata().encode_png());
+  shell_.server->save_picture(utf_string(context_.info.app_id), getScreenBmpdata());
 }
 
 void AppFrameBase::handleKeys(platform::Event& key) {
