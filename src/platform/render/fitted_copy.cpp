@@ -89,7 +89,15 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   // turns or flips slowly, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
   const bool plain = fit.degrees == 0 && fit.flip == 0;
-  if (!copy_ || (fit != fit_ && (settled || !plain))) make(renderer, source, fit);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
+  // Shown at its own size, it needs no copy.
+  if (plain && fit.width == width && fit.height == height) {
+    copy_.reset();
+  } else if (!copy_ || (fit != fit_ && (settled || !plain))) {
+    make(renderer, source, fit);
+  }
   const Vec2 centre = matrix.apply(box.centre());
   const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
   if (!copy_ || fit != fit_) {
