@@ -35,10 +35,15 @@ FolderLock::FolderLock(Log& log, const fs::path& folder) {
   const fs::path file = folder / ".lock";
   constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-  // Another user's lock file still locks; it only goes without the process id.
-  if (descriptor < 0 && errno == EACCES) descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
+  int cause = errno;
+  // Another user's lock file still locks; it only goes without the process id. A folder that may
+  // not be written has none to open, and then the first cause is the one to tell.
+  if (descriptor < 0 && cause == EACCES) {
+    descriptor = ::open(file.c_str(), O_RDONLY | kFlags);
+    if (descriptor < 0 && errno != ENOENT) cause = errno;
+  }
   if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    const int cause = errno;
+    if (descriptor >= 0) cause = errno;
     if (cause == EWOULDBLOCK) refuse(descriptor, folder);
     // Run on without a lock, and a second copy could write over this one's progress: what stands
     // in place of the lock file must go first.

@@ -296,6 +296,32 @@ TEST_F(Stores, ASecondCopyOnOneFolderIsRefusedUntilTheFirstHasEndedEvenByAKill) 
   EXPECT_THROW(Storage(log, dir / "data"), Error);
 }
 
+// Nothing can be saved there either, so the game runs on: it says why, and keeps the file.
+TEST_F(Stores, AFolderThatMayNotBeWrittenIsReadAndLeftAsItWas) {
+  const fs::path file = dir.write("data/tank.json", R"({"levelik": 9})");
+  std::vector<std::string> reports;
+  log.report_errors_to([&](std::string_view line) { reports.emplace_back(line); });
+  constexpr fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec;
+  const auto as_a_stranger = [&] {
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(dir / "data", read_only);
+    fs::permissions(file, fs::perms::all);
+    if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+    Store& store = restart();
+    const bool read = store.get_int("levelik") == 9;
+    store.set_int("levelik", 10);
+    const bool refused = !store.flush();
+    for (const std::string& report : reports) std::fprintf(stderr, "%s\n", report.c_str());
+    std::_Exit(read && refused ? 0 : 1);
+  };
+  EXPECT_EXIT(as_a_stranger(), testing::ExitedWithCode(0),
+              "cannot lock .*data/.lock: Permission denied");
+  fs::permissions(dir / "data", fs::perms::owner_all);
+  EXPECT_EQ(saved(), R"({"levelik": 9})");
+}
+
 // Without its lock a copy could not keep a second one out, so it does not run on without it.
 TEST_F(Stores, ALockFileThatIsNoPlainFileStopsTheStartAndTouchesNothing) {
   dir.write("data/tank.json", R"({"levelik": 9})");
