@@ -18,7 +18,6 @@ constexpr double kTextureBudgetBytes = 6 << 20;
 // Under the curtain, where a slow frame shows little: all must be ready before it rises.
 constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
-constexpr int kLargestHeapBlock = 256 << 10;
 
 double supersampling_of(Quality quality, Vec2 size) {
   const double wanted = quality == Quality::kHigh ? 2 : quality == Quality::kMedium ? 1.5 : 1;
@@ -41,11 +40,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       software_(is_software(renderer)),
       textures_(renderer),
-      layers_(renderer) {
-  // SDL's software renderer takes a scratch picture for each stretch. Left to itself, the allocator
-  // would soon serve such sizes from the heap, and the holes would keep the heap at its peak.
-  if (software_) mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-}
+      layers_(renderer) {}
 
 void Renderer::prepare(const ArtPlan& plan) {
   plan_ = plan.items();
