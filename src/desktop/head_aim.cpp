@@ -85,6 +85,17 @@ double from_mouth(const game::Game& game, Vec2 stage_target) {
   return (stage_target - mouth(game)).length();
 }
 
+double beyond_reach(const game::Game& game, const platform::Rect& box) {
+  const Vec2 from = neck(game);
+  const Vec2 nearest{std::clamp(from.x, box.x, box.right()),
+                     std::clamp(from.y, box.y, box.bottom())};
+  return (nearest - from).length() - (mouth(game) - from).length();
+}
+
+bool ahead_of_neck(const game::Game& game, const platform::Rect& box) {
+  return game::faces_left(game) ? box.x < neck(game).x : box.right() > neck(game).x;
+}
+
 double throw_error(const game::Game& game, Vec2 stage_target) {
   return frame_toward(game, mouth(game), stage_target) - (game::jaw_clip(game).rotation() + kAhead);
 }

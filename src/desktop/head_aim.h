@@ -20,6 +20,13 @@ double aim_error(const game::Game& game, platform::Vec2 stage_target);
 /// Pixels from the mouth to the target.
 double from_mouth(const game::Game& game, platform::Vec2 stage_target);
 
+/// Pixels by which the box lies beyond the circle that the mouth sweeps round the neck; none or
+/// less once the mouth can reach some of it.
+double beyond_reach(const game::Game& game, const platform::Rect& box);
+
+/// Whether some of the box lies the way the dinosaur faces, past its neck.
+bool ahead_of_neck(const game::Game& game, const platform::Rect& box);
+
 /// Degrees between where the jaw points and the target, seen from the mouth: what a throw needs.
 double throw_error(const game::Game& game, platform::Vec2 stage_target);
 

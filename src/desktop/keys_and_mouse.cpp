@@ -37,8 +37,9 @@ KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*
     : input_(runtime.input), level_(std::move(level)), thumb_(runtime.input) {
   // A real thumb trembles, and the sticks rely on it: they jump and aim only when a finger moves.
   runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] {
-    follow_keys();
     game::Game* game = level_();
+    step(game);
+    follow_keys();
     thumb_.follow(game);
     if (game) show_sticks(*game);
   });
@@ -48,6 +49,14 @@ void KeysAndMouse::show_sticks(game::Game& game) const {
   for (const std::string_view stick : {"joy", "joy2"}) {
     game.hud.ovladanie->get(stick).set_visible(touched_);
   }
+}
+
+void KeysAndMouse::step(const game::Game* game) {
+  if (!step_.stepping()) return;
+  const StepIn::Next next = game ? step_.follow(*game) : StepIn::Next::kNone;
+  if (next != StepIn::Next::kBite) return;
+  thumb_.press(*game, step_.spot());
+  if (step_.released()) thumb_.release(*game);
 }
 
 void KeysAndMouse::finger_down(int finger, Vec2 point) {
@@ -70,6 +79,10 @@ void KeysAndMouse::key(Key key, bool down) {
   }
   if (down) {
     held_.push_back(key);
+    if (step_.stepping()) {
+      step_.stop();
+      step(level_());
+    }
   } else if (const auto found = std::ranges::find(held_, key); found != held_.end()) {
     held_.erase(found);
   }
@@ -79,9 +92,13 @@ void KeysAndMouse::key(Key key, bool down) {
 void KeysAndMouse::mouse_down(Vec2 point) {
   const game::Game* game = level_();
   clicking_ = !game || kButtons.contains(point);
-  if (!clicking_) return thumb_.press(*game, point);
-  thumb_.lift();
-  input_.finger_down(kMouse, point);
+  if (clicking_) {
+    thumb_.lift();
+    return input_.finger_down(kMouse, point);
+  }
+  // Prey a step away with no key held: walk up to it first, then bite.
+  if (held_.empty() && !thumb_.down() && step_.start(*game, point)) return;
+  thumb_.press(*game, point);
 }
 
 void KeysAndMouse::mouse_move(Vec2 point) {
@@ -92,6 +109,7 @@ void KeysAndMouse::mouse_move(Vec2 point) {
 
 void KeysAndMouse::mouse_up(Vec2 point) {
   if (std::exchange(clicking_, false)) return input_.finger_up(kMouse, point);
+  if (step_.waiting()) return step_.let_go();
   // Where it lets go doesn't matter: the view may have moved under it.
   if (const game::Game* game = level_()) {
     thumb_.release(*game);
@@ -101,7 +119,7 @@ void KeysAndMouse::mouse_up(Vec2 point) {
 }
 
 Vec2 KeysAndMouse::direction() const {
-  Vec2 direction;
+  Vec2 direction{step_.stepping() ? step_.way() : 0, 0};
   for (const Key key : held_) {
     if (key == Key::kLeft || key == Key::kRight) direction.x = key == Key::kLeft ? -1 : 1;
     if (key == Key::kUp || key == Key::kDown) direction.y = key == Key::kUp ? -1 : 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/right_thumb.h"
+#include "desktop/step_in.h"
 #include "platform/render/window.h"
 #include "platform/runtime.h"
 
@@ -44,6 +45,7 @@ class KeysAndMouse {
   platform::Vec2 direction() const;
   void follow_keys();
   void show_sticks(game::Game& game) const;
+  void step(const game::Game* game);
 
   platform::Input& input_;
   std::function<game::Game*()> level_;
@@ -51,6 +53,7 @@ class KeysAndMouse {
   std::vector<platform::Key> held_;
   bool down_ = false;
   RightThumb thumb_;
+  StepIn step_;
   /// The button is down on something other than the stick.
   bool clicking_ = false;
   /// A touch screen is in use. Until then the sticks' rings stay hidden: with keys and mouse

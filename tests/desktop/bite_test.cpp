@@ -27,6 +27,8 @@ struct Prey {
   bool seated = false;
   /// It runs, and the dinosaur runs after it.
   bool chased = false;
+  /// Pixels past the reach it is clicked at, the first and the last try; none: in reach.
+  double past_nearest = 0, past_furthest = 0;
   /// The dinosaur crouches to bite.
   bool crouched = false;
   /// It is behind the dinosaur, which turns round to face it.
@@ -71,6 +73,23 @@ const Prey kPrey[] = {
     {.kind = "car", .key = "obj_auto23", .nearest = 4, .furthest = 7.45, .height = -1},
 };
 
+/// A step or two beyond the reach.
+const Prey kFarPrey[] = {
+    {.kind = "standing",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 9.7,
+     .furthest = 13,
+     .past_nearest = 60,
+     .past_furthest = 150},
+    {.kind = "fleeing",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 16,
+     .furthest = 25,
+     .chased = true,
+     .past_nearest = 60,
+     .past_furthest = 150},
+};
+
 constexpr int kTries = 10;
 constexpr int kTouch = 5, kLeftThumb = 6;
 constexpr Vec2 kLeftStick{150, 360};
@@ -89,10 +108,17 @@ class Biting : public game::Arena {
     for (int attempt = 0; attempt < kTries; ++attempt) {
       place(prey, attempt);
       const Rect box = game::record(this->prey()).global_bounds();
-      EXPECT_TRUE(in_reach(box)) << prey.kind << ", try " << attempt;
+      if (prey.past_furthest > 0) {
+        std::printf("%s try %d past %.0f\n", std::string(prey.kind).c_str(), attempt,
+                    past_reach(box));
+        EXPECT_GE(past_reach(box), prey.past_nearest - 5) << prey.kind << ", try " << attempt;
+        EXPECT_LE(past_reach(box), prey.past_furthest + 5) << prey.kind << ", try " << attempt;
+      } else {
+        EXPECT_TRUE(in_reach(box)) << prey.kind << ", try " << attempt;
+      }
       const int bonus = game.counters.bonus;
       gesture(box, attempt);
-      frames(16);
+      frames(prey.past_furthest > 0 ? 48 : 16);
       caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
       stop();
     }
@@ -132,7 +158,7 @@ class Biting : public game::Arena {
     runtime.input.finger_up(kTouch, start + way * along);
   }
 
- private:
+ protected:
   bool armed() const {
     const platform::Clip* area = root->find("ovladanie.drago");
     return area && area->parent()->visible() && area->listeners().has(platform::event::kTouchBegin);
@@ -162,19 +188,25 @@ class Biting : public game::Arena {
     return nullptr;
   }
 
+  /// Pixels by which its box lies beyond 30 px past the circle that the mouth sweeps round the
+  /// neck.
+  double past_reach(const Rect& box) const {
+    const Vec2 nearest{std::clamp(neck().x, box.x, box.right()),
+                       std::clamp(neck().y, box.y, box.bottom())};
+    return (nearest - neck()).length() - (mouth() - neck()).length() - 30;
+  }
+
   /// Its box comes within 30 px of the circle that the mouth sweeps round the neck, and is not
   /// behind the neck.
   bool in_reach(const Rect& box) const {
     const double radius = (mouth() - neck()).length();
-    const Vec2 nearest{std::clamp(neck().x, box.x, box.right()),
-                       std::clamp(neck().y, box.y, box.bottom())};
     double furthest = 0;
     for (const Vec2 corner : {Vec2{box.x, box.y}, Vec2{box.right(), box.y},
                               Vec2{box.x, box.bottom()}, Vec2{box.right(), box.bottom()}}) {
       furthest = std::max(furthest, (corner - neck()).length());
     }
     const bool ahead = game::faces_left(game) ? box.x < neck().x : box.right() > neck().x;
-    return (nearest - neck()).length() <= radius + 30 && furthest >= radius - 30 && ahead;
+    return past_reach(box) <= 0 && furthest >= radius - 30 && ahead;
   }
 
   /// Anywhere in the middle of its picture, from its low back to its high front.
@@ -207,7 +239,16 @@ class Biting : public game::Arena {
     // Both ways of playing run with the left stick: the chase isn't what is measured.
     runtime.input.finger_down(kLeftThumb, kLeftStick);
     runtime.input.finger_move(kLeftThumb, kLeftStick + Vec2{60, 0});
-    frames_until([&] { return in_reach(game::record(this->prey()).global_bounds()); }, 400);
+    if (prey.past_furthest == 0) {
+      frames_until([&] { return in_reach(game::record(this->prey()).global_bounds()); }, 400);
+      return;
+    }
+    // Close in to a step or two away, then let go of the stick: the click does the rest.
+    const double past =
+        prey.past_furthest - (prey.past_furthest - prey.past_nearest) * attempt / (kTries - 1);
+    frames_until([&] { return past_reach(game::record(this->prey()).global_bounds()) <= past; },
+                 400);
+    runtime.input.finger_up(kLeftThumb, kLeftStick);
   }
 
   void stop() {
@@ -229,6 +270,40 @@ TEST_F(Biting, AClickOfAnyLengthOnPreyInReachCatchesItEightTimesInTen) {
       EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
     }
   }
+}
+
+TEST_F(Biting, AClickOnPreyAStepBeyondReachWalksUpToItAndCatchesIt) {
+  for (const Prey& prey : kFarPrey) {
+    for (const int milliseconds : {80, 500}) {
+      const int caught = catches(prey, [&](const Rect& box, int attempt) {
+        click(box, attempt, frames_held(milliseconds));
+      });
+      EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
+    }
+  }
+}
+
+TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
+  const Prey& standing = kFarPrey[0];
+  place(standing, 9);
+  const int bonus = game.counters.bonus;
+  click(prey_box(), 4, frames_held(80));
+  frames(2);
+  keys.press(Key::kLeft);
+  frames(2);
+  keys.release(Key::kLeft);
+  frames(40);
+  EXPECT_FALSE(holds_something() || game.counters.bonus > bonus);
+
+  open({.markers = game::marker(standing.key, {30, standing.height})});
+  frames(40);
+  const double from = neck().x;
+  const Vec2 ground = mouth() + Vec2{120, 20};
+  keys.mouse_down(ground);
+  frames(2);
+  keys.mouse_up(ground);
+  frames(30);
+  EXPECT_LT(std::abs(neck().x - from), 10);
 }
 
 TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "game/model/game.h"
+
+namespace desktop {
+
+/// A click on prey a step or two beyond the mouth walks the dinosaur up to it before the bite, as
+/// a player would with the keys. The bite waits until the prey is in reach, so the jaw never
+/// opens long enough to breathe fire on the way.
+class StepIn {
+ public:
+  enum class Next { kWalk, kBite, kNone };
+
+  /// Whether a click there starts a step: on something biteable ahead, past the reach, yet near
+  /// and level enough that walking there is what the player meant.
+  bool start(const game::Game& game, platform::Vec2 point);
+  /// Once a frame, while stepping: walk on, or start the bite at `spot()` and walk on.
+  Next follow(const game::Game& game);
+  /// The keys win: the walk ends, and a bite not yet started goes off at once.
+  void stop() { frames_ = kLongest + kBiting; }
+  void let_go() { released_ = true; }
+
+  bool stepping() const { return stepping_; }
+  /// Walking, with the bite yet to start.
+  bool waiting() const { return stepping_ && !bitten_; }
+  /// Which way the left stick leans.
+  double way() const { return way_; }
+  bool released() const { return released_; }
+  /// The clicked spot of the prey where it is now.
+  platform::Vec2 spot() const;
+
+ private:
+  // Frames of walking before the bite goes off anyway, and after it at most.
+  static constexpr int kLongest = 24, kBiting = 8;
+
+  std::weak_ptr<game::Body> thing_;
+  platform::Vec2 spot_;
+  double way_ = 0;
+  int frames_ = 0;
+  bool stepping_ = false;
+  bool released_ = false;
+  bool bitten_ = false;
+};
+
+}  // namespace desktop
