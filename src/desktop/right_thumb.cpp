@@ -21,9 +21,12 @@ constexpr double kAimed = 4, kAtMouth = 40;
 constexpr int kLastBiteFrame = 17;
 // Past this, what runs is gone before the head comes round.
 constexpr int kLongestWait = 3;
+// A click while the jaws still chew (some 1.5 s) or snap waits for them, rather than being lost.
+constexpr int kLongestQueue = 48;
 
 bool full(const platform::Clip& jaw) { return jaw.label() == "zranie"; }
 bool snapping(const platform::Clip& jaw) { return jaw.label() == "kusni"; }
+bool busy(const platform::Clip& jaw) { return snapping(jaw) || jaw.label() == "zuvanie"; }
 
 }  // namespace
 
@@ -31,6 +34,8 @@ void RightThumb::press(const game::Game& game, Vec2 point) {
   take_aim(game, point);
   // Lifting a resting thumb leaves a full jaw alone; the new touch then chews or spits.
   if (hold_ != Hold::kNone) lift();
+  // Held on, the stick opens the jaws again once they are free.
+  queued_ = busy(game::jaw_clip(game)) ? kLongestQueue : 0;
   touch(game);
   hold_ = Hold::kPressed;
 }
@@ -84,6 +89,11 @@ void RightThumb::follow(const game::Game* game) {
     case Hold::kPressed: lean(*game); break;
     case Hold::kLetting: {
       lean(*game);
+      if (queued_ > 0 && jaw.label() != "otvor") {
+        --queued_;
+        break;
+      }
+      queued_ = 0;
       const bool opening = jaw.label() == "otvor" && jaw.frame() < kLastBiteFrame;
       const Vec2 at = target(*game);
       const bool aimed =

@@ -44,6 +44,8 @@ class RightThumb {
   platform::Vec2 pointer_;
   platform::Vec2 finger_;
   int waited_ = 0;
+  /// Frames that a click made while the jaws were busy may still wait for them.
+  int queued_ = 0;
 };
 
 }  // namespace desktop

@@ -306,6 +306,21 @@ TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
   EXPECT_LT(std::abs(neck().x - from), 10);
 }
 
+TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
+  const std::string key = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  open({.markers = game::marker(key, {4.8, -1.2}) + "," + game::marker(key, {5.6, -1.2})});
+  frames(40);
+  click(prey_box(), 0, 2);
+  frames(30);
+  ASSERT_TRUE(holds_something());
+  click({400, 300, 1, 1}, 0, 2);  // swallow
+  frames(2);
+  ASSERT_EQ(game::jaw_clip(game).label(), "zuvanie");
+  click(prey_box(), 0, 2);
+  frames(60);
+  EXPECT_TRUE(holds_something());
+}
+
 TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
   for (const Prey& prey : kPrey) {
     const int caught = catches(prey, [&](const Rect&, int) { drag(); });
