@@ -78,7 +78,11 @@ Vec2 stage_point(const game::Game& game, Vec2 world_point) {
 }
 
 double aim_error(const game::Game& game, Vec2 stage_target) {
-  return frame_toward(game, neck(game), stage_target) - frame_toward(game, neck(game), mouth(game));
+  double target = frame_toward(game, neck(game), stage_target);
+  // The head can't turn back: for what lies below and behind the neck, at the feet, it looks
+  // as low as it can rather than swinging up over its back.
+  if (target < -90) target += 360;
+  return target - frame_toward(game, neck(game), mouth(game));
 }
 
 double from_mouth(const game::Game& game, Vec2 stage_target) {

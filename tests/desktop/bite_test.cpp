@@ -321,6 +321,17 @@ TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
   EXPECT_TRUE(holds_something());
 }
 
+TEST_F(Biting, AClickAtTheFeetBehindTheNeckLooksDownNotUp) {
+  open({});
+  frames(40);
+  const int level = game::head_clip(game).frame();
+  const Vec2 feet = neck() + Vec2{-15, 110};
+  keys.mouse_down(feet);
+  frames(6);
+  EXPECT_GT(game::head_clip(game).frame(), level);
+  keys.mouse_up(feet);
+}
+
 TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
   for (const Prey& prey : kPrey) {
     const int caught = catches(prey, [&](const Rect&, int) { drag(); });
