@@ -85,21 +85,26 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
                       const Matrix& matrix, std::span<const Rect> patches, Colour colour,
                       SDL_BlendMode blending) {
   const Fit fit = fit_of(box, matrix);
+  const Vec2 centre = matrix.apply(box.centre());
+  const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
   // While it grows from frame to frame, a copy would serve one frame only. But SDL blends what it
-  // turns or flips slowly, and so that is copied first all the same.
+  // turns or flips slowly, and stretches all of what crosses the edge of its target once for each
+  // patch, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
   const bool plain = fit.degrees == 0 && fit.flip == 0;
+  const bool patchy =
+      patches.size() > 1 &&
+      crosses_edge(renderer, {corner(centre.x, fit.inner_width), corner(centre.y, fit.inner_height),
+                              fit.inner_width, fit.inner_height});
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
   // Shown at its own size, it needs no copy.
   if (plain && fit.width == width && fit.height == height) {
     copy_.reset();
-  } else if (!copy_ || (fit != fit_ && (settled || !plain))) {
+  } else if (!copy_ || (fit != fit_ && (settled || !plain || patchy))) {
     make(renderer, source, fit);
   }
-  const Vec2 centre = matrix.apply(box.centre());
-  const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
   if (!copy_ || fit != fit_) {
     SDL_BlendMode kept{};
     SDL_GetTextureBlendMode(source, &kept);
@@ -118,6 +123,13 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   const SDL_Rect place{corner(centre.x, fit.width), corner(centre.y, fit.height), fit.width,
                        fit.height};
   in_patches(renderer, patches, [&] { SDL_RenderCopy(renderer, copy_.get(), nullptr, &place); });
+}
+
+bool FittedCopy::crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return place.x < 0 || place.y < 0 || place.x + place.w > width || place.y + place.h > height;
 }
 
 void FittedCopy::in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,

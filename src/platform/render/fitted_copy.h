@@ -32,6 +32,7 @@ class FittedCopy {
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
   void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  static bool crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place);
   static void in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
                          const std::function<void()>& draw);
 
