@@ -13,7 +13,8 @@ using platform::Vec2;
 
 // Pixels past the reach that a step or two covers, and how far above or below the mouth the prey
 // may be: beyond, it stands on another floor or behind a wall, and walking would not get there.
-constexpr double kFurthest = 200, kHighest = 100;
+// Below reaches further, as a parked car's roof is lower than a person's head.
+constexpr double kFurthest = 200, kHighest = 100, kLowest = 170;
 // Within this the mouth reaches without a step.
 constexpr double kInReach = 30;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
@@ -36,7 +37,7 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
                      std::clamp(mouth.y, box.y, box.bottom())};
   const double beyond = beyond_reach(game, box);
   if (!ahead_of_neck(game, box) || beyond <= kInReach || beyond > kFurthest ||
-      std::abs(nearest.y - mouth.y) > kHighest) {
+      mouth.y - nearest.y > kHighest || nearest.y - mouth.y > kLowest) {
     return false;
   }
   thing_ = thing;

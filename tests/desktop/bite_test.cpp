@@ -88,6 +88,13 @@ const Prey kFarPrey[] = {
      .chased = true,
      .past_nearest = 60,
      .past_furthest = 150},
+    {.kind = "car",
+     .key = "obj_auto23",
+     .nearest = 10,
+     .furthest = 13.3,
+     .height = -1,
+     .past_nearest = 60,
+     .past_furthest = 150},
 };
 
 constexpr int kTries = 10;
