@@ -32,6 +32,12 @@ class KeptClip {
   bool clipped_ = false;
 };
 
+void set_look(SDL_Texture* texture, Colour colour, SDL_BlendMode blending) {
+  SDL_SetTextureBlendMode(texture, blending);
+  SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
+  SDL_SetTextureAlphaMod(texture, byte(colour.a));
+}
+
 }  // namespace
 
 // The matrix as a stretch along each axis and then a turn; a shear is lost.
@@ -86,42 +92,43 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
                       SDL_BlendMode blending) {
   const Fit fit = fit_of(box, matrix);
   const Vec2 centre = matrix.apply(box.centre());
-  const auto corner = [](double middle, int side) { return whole(middle - side / 2.0); };
-  // While it grows from frame to frame, a copy would serve one frame only. But SDL blends what it
-  // turns or flips slowly, and stretches all of what crosses the edge of its target once for each
-  // patch, and so that is copied first all the same.
+  const SDL_Rect place{whole(centre.x - fit.width / 2.0), whole(centre.y - fit.height / 2.0),
+                       fit.width, fit.height};
+  // The source where the copy has it, so that a piece doesn't twitch as it stops or starts turning.
+  const SDL_Rect inner{place.x + (fit.width - fit.inner_width) / 2,
+                       place.y + (fit.height - fit.inner_height) / 2, fit.inner_width,
+                       fit.inner_height};
+  // While it grows or turns from frame to frame, a copy would serve one frame only, and making it
+  // costs twice a direct draw. But SDL stretches or turns all of what it draws once for each patch
+  // that crosses it, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
   const bool plain = fit.degrees == 0 && fit.flip == 0;
-  const bool patchy =
-      patches.size() > 1 &&
-      crosses_edge(renderer, {corner(centre.x, fit.inner_width), corner(centre.y, fit.inner_height),
-                              fit.inner_width, fit.inner_height});
+  const bool patchy = patches.size() > 1 && (!plain || crosses_edge(renderer, inner));
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
   // Shown at its own size, it needs no copy.
   if (plain && fit.width == width && fit.height == height) {
     copy_.reset();
-  } else if (!copy_ || (fit != fit_ && (settled || !plain || patchy))) {
+  } else if ((!copy_ || fit != fit_) && (settled || patchy)) {
     make(renderer, source, fit);
   }
   if (!copy_ || fit != fit_) {
     SDL_BlendMode kept{};
     SDL_GetTextureBlendMode(source, &kept);
-    SDL_SetTextureBlendMode(source, blending);
-    SDL_SetTextureColorMod(source, byte(colour.r), byte(colour.g), byte(colour.b));
-    SDL_SetTextureAlphaMod(source, byte(colour.a));
-    const SDL_Rect inner{corner(centre.x, fit.inner_width), corner(centre.y, fit.inner_height),
-                         fit.inner_width, fit.inner_height};
-    in_patches(renderer, patches, [&] { SDL_RenderCopy(renderer, source, nullptr, &inner); });
+    set_look(source, colour, blending);
+    in_patches(renderer, patches, [&] {
+      if (plain) {
+        SDL_RenderCopy(renderer, source, nullptr, &inner);
+      } else {
+        SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
+                         static_cast<SDL_RendererFlip>(fit.flip));
+      }
+    });
     SDL_SetTextureBlendMode(source, kept);
     return;
   }
-  SDL_SetTextureBlendMode(copy_.get(), blending);
-  SDL_SetTextureColorMod(copy_.get(), byte(colour.r), byte(colour.g), byte(colour.b));
-  SDL_SetTextureAlphaMod(copy_.get(), byte(colour.a));
-  const SDL_Rect place{corner(centre.x, fit.width), corner(centre.y, fit.height), fit.width,
-                       fit.height};
+  set_look(copy_.get(), colour, blending);
   in_patches(renderer, patches, [&] { SDL_RenderCopy(renderer, copy_.get(), nullptr, &place); });
 }
 
