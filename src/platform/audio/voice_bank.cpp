@@ -20,28 +20,41 @@ void VoiceBank::start(int id, std::shared_ptr<const Sample> sample, double start
   const double frame = std::floor(start_ms * sample->rate() / 1000);
   if (frame >= static_cast<double>(sample->frames())) return;
   const auto gain = static_cast<float>(volume);
-  SampleReader reader(std::move(sample));
-  const std::lock_guard lock(mutex_);
   // A start in mid-wave fades in; a start at the beginning keeps its attack.
-  voices_.push_back({id, std::move(reader), frame, frame, plays, frame > 0 ? 0 : gain, gain});
+  queue({.id = id,
+         .voice = Voice{id, SampleReader(std::move(sample)), frame, frame, plays,
+                        frame > 0 ? 0 : gain, gain}});
 }
 
 void VoiceBank::set_volume(int id, double volume) {
-  const std::lock_guard lock(mutex_);
-  const auto voice = std::ranges::find(voices_, id, &Voice::id);
-  if (voice != voices_.end()) voice->target_gain = static_cast<float>(volume);
+  queue({.id = id, .volume = static_cast<float>(volume)});
 }
 
-void VoiceBank::stop(int id) {
+void VoiceBank::stop(int id) { queue({.id = id, .stop = true}); }
+
+void VoiceBank::queue(Change change) {
   const std::lock_guard lock(mutex_);
-  const auto voice = std::ranges::find(voices_, id, &Voice::id);
+  changes_.push_back(std::move(change));
+}
+
+void VoiceBank::apply(Change& change) {
+  if (change.voice) {
+    voices_.push_back(std::move(*change.voice));
+    return;
+  }
+  const auto voice = std::ranges::find(voices_, change.id, &Voice::id);
   if (voice == voices_.end()) return;
-  voice->target_gain = 0;
-  voice->stopping = true;
+  voice->target_gain = change.stop ? 0 : change.volume;
+  voice->stopping = voice->stopping || change.stop;
 }
 
 void VoiceBank::render(std::span<std::int16_t> out) {
-  const std::lock_guard lock(mutex_);
+  {
+    const std::lock_guard lock(mutex_);
+    std::swap(changes_, taken_);
+  }
+  for (Change& change : taken_) apply(change);
+  taken_.clear();
   mix_.assign(out.size(), 0);
   for (Voice& voice : voices_) voice.add_to(mix_);
   std::erase_if(voices_, [](const Voice& voice) { return voice.ended(); });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace platform {
 
-/// Sums the voices into 16-bit stereo through a limiter. `render` may run on another thread.
+/// Sums the voices into 16-bit stereo through a limiter. `render` may run on another thread: the
+/// other calls only queue a change, so that a frame never waits while a buffer is mixed.
 class VoiceBank {
  public:
   static constexpr int kRate = 44100;
@@ -39,9 +41,23 @@ class VoiceBank {
     void add_to(std::span<float> mix);
   };
 
+  /// A voice to start, or a new volume or a stop for the voice `id`.
+  struct Change {
+    int id;
+    std::optional<Voice> voice;
+    float volume = 0;
+    bool stop = false;
+  };
+
+  void queue(Change change);
+  void apply(Change& change);
   void limit(std::span<std::int16_t> out);
 
   std::mutex mutex_;
+  /// Guarded by `mutex_`.
+  std::vector<Change> changes_;
+  /// Only `render` touches the rest.
+  std::vector<Change> taken_;
   std::vector<Voice> voices_;
   std::vector<float> mix_;
   float recent_peak_ = 0;
