@@ -44,8 +44,10 @@ void VoiceBank::apply(Change& change) {
   }
   const auto voice = std::ranges::find(voices_, change.id, &Voice::id);
   if (voice == voices_.end()) return;
+  // A voice on its way out stays on it.
+  if (voice->stopping) return;
   voice->target_gain = change.stop ? 0 : change.volume;
-  voice->stopping = voice->stopping || change.stop;
+  voice->stopping = change.stop;
 }
 
 void VoiceBank::render(std::span<std::int16_t> out) {

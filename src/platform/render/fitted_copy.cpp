@@ -98,9 +98,10 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   const SDL_Rect inner{place.x + (fit.width - fit.inner_width) / 2,
                        place.y + (fit.height - fit.inner_height) / 2, fit.inner_width,
                        fit.inner_height};
-  // While it grows or turns from frame to frame, a copy would serve one frame only, and making it
-  // costs twice a direct draw. But SDL stretches or turns all of what it draws once for each patch
-  // that crosses it, and so that is copied first all the same.
+  // The first fit is copied, since one texture may serve several pieces that stay as they are.
+  // After that, while it grows or turns from frame to frame, a copy would serve one frame only, and
+  // making it costs twice a direct draw. But SDL stretches or turns all of what it draws once for
+  // each patch that crosses it, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
   const bool plain = fit.degrees == 0 && fit.flip == 0;
   const bool patchy = patches.size() > 1 && (!plain || crosses_edge(renderer, inner));
@@ -110,7 +111,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   // Shown at its own size, it needs no copy.
   if (plain && fit.width == width && fit.height == height) {
     copy_.reset();
-  } else if ((!copy_ || fit != fit_) && (settled || patchy)) {
+  } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
     make(renderer, source, fit);
   }
   if (!copy_ || fit != fit_) {
