@@ -76,15 +76,18 @@ void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fi
   SDL_SetRenderTarget(renderer, copy_.get());
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  const SDL_Rect inner{(fit.width - fit.inner_width) / 2, (fit.height - fit.inner_height) / 2,
-                       fit.inner_width, fit.inner_height};
-  if (fit.degrees == 0 && fit.flip == 0) {
+  fit.copy(renderer, source, fit.inner_at(0, 0));
+  SDL_SetTextureBlendMode(source, blending);
+}
+
+void FittedCopy::Fit::copy(SDL_Renderer* renderer, SDL_Texture* source,
+                           const SDL_Rect& inner) const {
+  if (plain()) {
     SDL_RenderCopy(renderer, source, nullptr, &inner);
   } else {
-    SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
-                     static_cast<SDL_RendererFlip>(fit.flip));
+    SDL_RenderCopyEx(renderer, source, nullptr, &inner, degrees, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
   }
-  SDL_SetTextureBlendMode(source, blending);
 }
 
 void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box,
@@ -95,21 +98,18 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   const SDL_Rect place{whole(centre.x - fit.width / 2.0), whole(centre.y - fit.height / 2.0),
                        fit.width, fit.height};
   // The source where the copy has it, so that a piece doesn't twitch as it stops or starts turning.
-  const SDL_Rect inner{place.x + (fit.width - fit.inner_width) / 2,
-                       place.y + (fit.height - fit.inner_height) / 2, fit.inner_width,
-                       fit.inner_height};
+  const SDL_Rect inner = fit.inner_at(place.x, place.y);
   // The first fit is copied, since one texture may serve several pieces that stay as they are.
   // After that, while it grows or turns from frame to frame, a copy would serve one frame only, and
   // making it costs twice a direct draw. But SDL stretches or turns all of what it draws once for
   // each patch that crosses it, and so that is copied first all the same.
   const bool settled = std::exchange(wanted_, fit) == fit;
-  const bool plain = fit.degrees == 0 && fit.flip == 0;
-  const bool patchy = patches.size() > 1 && (!plain || crosses_edge(renderer, inner));
+  const bool patchy = patches.size() > 1 && (!fit.plain() || crosses_edge(renderer, inner));
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
   // Shown at its own size, it needs no copy.
-  if (plain && fit.width == width && fit.height == height) {
+  if (fit.plain() && fit.width == width && fit.height == height) {
     copy_.reset();
   } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
     make(renderer, source, fit);
@@ -118,14 +118,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
     SDL_BlendMode kept{};
     SDL_GetTextureBlendMode(source, &kept);
     set_look(source, colour, blending);
-    in_patches(renderer, patches, [&] {
-      if (plain) {
-        SDL_RenderCopy(renderer, source, nullptr, &inner);
-      } else {
-        SDL_RenderCopyEx(renderer, source, nullptr, &inner, fit.degrees, nullptr,
-                         static_cast<SDL_RendererFlip>(fit.flip));
-      }
-    });
+    in_patches(renderer, patches, [&] { fit.copy(renderer, source, inner); });
     SDL_SetTextureBlendMode(source, kept);
     return;
   }

@@ -28,6 +28,14 @@ class FittedCopy {
     double degrees = 0;
     int flip = 0;
     bool operator==(const Fit&) const = default;
+    bool plain() const { return degrees == 0 && flip == 0; }
+    /// Where the source lies in a copy whose corner is at `x`, `y`.
+    SDL_Rect inner_at(int x, int y) const {
+      return {x + (width - inner_width) / 2, y + (height - inner_height) / 2, inner_width,
+              inner_height};
+    }
+    /// Stretches, turns and flips `source` onto `inner`.
+    void copy(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& inner) const;
   };
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
