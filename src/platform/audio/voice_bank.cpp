@@ -8,6 +8,9 @@ namespace {
 
 /// Per frame: silence to full volume in 6 ms.
 constexpr float kGainStep = 1.0f / 256;
+constexpr double kRampFrames = 256;
+/// A first frame louder than -50 dBFS is mid-wave, and the voice fades in from it.
+constexpr int kSilentEdge = 104;
 /// Just above the -1 dBFS at which single sounds peak, so only sums are turned down.
 constexpr float kCeiling = 0.92f * 32767;
 /// Per frame: the limiter lets go over about a quarter of a second.
@@ -20,10 +23,8 @@ void VoiceBank::start(int id, std::shared_ptr<const Sample> sample, double start
   const double frame = std::floor(start_ms * sample->rate() / 1000);
   if (frame >= static_cast<double>(sample->frames())) return;
   const auto gain = static_cast<float>(volume);
-  // A start in mid-wave fades in; a start at the beginning keeps its attack.
   queue({.id = id,
-         .voice = Voice{id, SampleReader(std::move(sample)), frame, frame, plays,
-                        frame > 0 ? 0 : gain, gain}});
+         .voice = Voice{id, SampleReader(std::move(sample)), frame, frame, plays, gain, gain}});
 }
 
 void VoiceBank::set_volume(int id, double volume) {
@@ -34,7 +35,43 @@ void VoiceBank::stop(int id) { queue({.id = id, .stop = true}); }
 
 void VoiceBank::queue(Change change) {
   const std::lock_guard lock(mutex_);
-  changes_.push_back(std::move(change));
+  // Only a voice's latest state matters, so the queue stays small if the device stops asking.
+  const auto pending = std::ranges::find(changes_, change.id, &Change::id);
+  if (pending == changes_.end()) {
+    changes_.push_back(std::move(change));
+    if (changes_.size() > kMostPending) drop_oldest_start();
+  } else if (!merge(*pending, change)) {
+    changes_.erase(pending);
+  }
+}
+
+/// Folds `change` into the one before it; false when neither is left to do.
+bool VoiceBank::merge(Change& pending, const Change& change) {
+  if (pending.stop) return true;
+  if (pending.voice) {
+    // A voice stopped before it was heard need not start at all.
+    if (change.stop) return false;
+    pending.voice->gain = pending.voice->target_gain = change.volume;
+    return true;
+  }
+  pending.volume = change.volume;
+  pending.stop = change.stop;
+  return true;
+}
+
+/// A start that has waited longest is the likeliest to be over already; repeating sounds last.
+void VoiceBank::drop_oldest_start() {
+  const auto once = [](const Change& change) {
+    return change.voice && change.voice->plays_left == 1;
+  };
+  auto oldest = std::ranges::find_if(changes_, once);
+  if (oldest == changes_.end()) oldest = changes_.begin();
+  changes_.erase(oldest);
+}
+
+std::size_t VoiceBank::pending_changes() {
+  const std::lock_guard lock(mutex_);
+  return changes_.size();
 }
 
 void VoiceBank::apply(Change& change) {
@@ -70,15 +107,22 @@ void VoiceBank::Voice::add_to(std::span<float> mix) {
   const double stride = static_cast<double>(sample.rate()) / kRate;
 
   for (std::size_t i = 0; i < mix.size() && !ended(); i += kChannels) {
-    gain = std::clamp(target_gain, gain - kGainStep, gain + kGainStep);
     const auto here = static_cast<std::int64_t>(frame);
-    if (const auto pcm = reader.from(here); !pcm.empty()) {
+    const auto pcm = reader.from(here);
+    // Also for a sample that was not decoded in time, and so comes in late.
+    if (!heard && !pcm.empty()) {
+      heard = true;
+      if (std::max(std::abs(pcm[0]), std::abs(pcm[channels - 1])) > kSilentEdge) gain = 0;
+    }
+    gain = std::clamp(target_gain, gain - kGainStep, gain + kGainStep);
+    if (!pcm.empty()) {
       const int next = std::ssize(pcm) > channels ? channels : 0;
       const auto blend = static_cast<float>(frame - static_cast<double>(here));
+      const float faded = gain * run_out(end, stride);
       for (int side = 0; side < kChannels; ++side) {
         const float from = pcm[side % channels];
         const float to = pcm[next + side % channels];
-        mix[i + side] += gain * (from + (to - from) * blend);
+        mix[i + side] += faded * (from + (to - from) * blend);
       }
     }
     frame += stride;
@@ -87,6 +131,11 @@ void VoiceBank::Voice::add_to(std::span<float> mix) {
       --plays_left;
     }
   }
+}
+
+float VoiceBank::Voice::run_out(double end, double stride) const {
+  if (plays_left > 1) return 1;
+  return static_cast<float>(std::min(1.0, (end - frame) / stride / kRampFrames));
 }
 
 // Turning the whole mix down as it gets loud keeps the waves' shape, which clipping would not.

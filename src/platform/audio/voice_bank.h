@@ -26,6 +26,12 @@ class VoiceBank {
 
   void render(std::span<std::int16_t> out);
 
+  /// How many changes wait for the next `render`.
+  std::size_t pending_changes();
+
+  /// While no buffer is mixed, at most this many changes wait: the latest for each voice.
+  static constexpr std::size_t kMostPending = 128;
+
  private:
   struct Voice {
     int id;
@@ -36,9 +42,12 @@ class VoiceBank {
     float gain;
     float target_gain;
     bool stopping = false;
+    bool heard = false;
 
     bool ended() const { return plays_left <= 0 || (stopping && gain == 0); }
     void add_to(std::span<float> mix);
+    /// The share of the gain that the end of the last play leaves, so that it doesn't click.
+    float run_out(double end, double stride) const;
   };
 
   /// A voice to start, or a new volume or a stop for the voice `id`.
@@ -50,6 +59,8 @@ class VoiceBank {
   };
 
   void queue(Change change);
+  static bool merge(Change& pending, const Change& change);
+  void drop_oldest_start();
   void apply(Change& change);
   void limit(std::span<std::int16_t> out);
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <numeric>
 
+#include "platform/audio/voice_bank.h"
 #include "platform/audio/vorbis_stream.h"
 #include "platform/storage/files.h"
 #include "support/temp_dir.h"
@@ -133,6 +136,33 @@ TEST_F(Recording, AStreamedTuneComesOutSampleForSampleAcrossItsRepeat) {
   }
 }
 
+TEST_F(Recording, ALoopThatBeginsMidWaveRampsInAndRampsOutWhenItRunsOut) {
+  const std::filesystem::path file = "assets/sounds/fire_zvuk.ogg";
+  VorbisStream whole(file);
+  ASSERT_EQ(whole.rate(), 44100);
+  std::vector<std::int16_t> pcm(whole.frames() * whole.channels());
+  whole.read(pcm);
+  ASSERT_GT(std::abs(pcm.front()) / 32768.0, 0.03);
+  ASSERT_GT(std::abs(pcm.back()) / 32768.0, 0.03);
+
+  mixer.decode("fire", read_file(file)).play(0, 2);
+  const int end = static_cast<int>(2 * whole.frames());
+  const std::vector<double> wave = heard(0, end / 44 + 10);
+  // Over its first and last 1.5 ms it is much quieter than the file there.
+  const auto energy = [](auto first, auto last) {
+    return std::transform_reduce(first, last, 0.0, std::plus<>(), [](double v) { return v * v; });
+  };
+  const double edge_of_file = energy(pcm.begin(), pcm.begin() + 64) / (32768.0 * 32768.0);
+  const double end_of_file = energy(pcm.end() - 64, pcm.end()) / (32768.0 * 32768.0);
+  EXPECT_LT(energy(wave.begin(), wave.begin() + 64), 0.05 * edge_of_file);
+  EXPECT_LT(energy(wave.begin() + end - 64, wave.begin() + end), 0.05 * end_of_file);
+  EXPECT_LT(std::abs(wave[0]), 0.002);
+  EXPECT_EQ(peak(end / 44 + 1, end / 44 + 10), 0);
+  // Between the ramps it plays as made.
+  EXPECT_EQ(wave[1000] * 32768, pcm[1000]);
+  EXPECT_EQ(wave[end - 1000] * 32768, pcm[pcm.size() - 1000]);
+}
+
 TEST_F(Recording, AStreamedTuneThatIsDamagedIsLoggedAndFallsSilent) {
   std::string bytes = read_file("assets/sounds/melodia1.ogg");
   bytes.replace(30'000, 20'000, 20'000, 'x');
@@ -159,6 +189,26 @@ TEST_F(Recording, FortyEightVoicesComeOutLoudButNotSquared) {
   EXPECT_NEAR(std::ranges::max(wave), 0.92, 0.02);
   // A sine spends a tenth of its time this high; a clipped one nearly half.
   EXPECT_LT(std::ranges::count_if(wave, [](double v) { return v > 0.87; }), std::ssize(wave) / 7);
+}
+
+TEST(VoiceQueue, KeepsOnlyTheLatestStateOfEachVoiceWhileNothingIsMixed) {
+  const auto tone = std::make_shared<Sample>("late_tone", kSounds / "late_tone.ogg");
+  tone->prepare();
+  VoiceBank voices;
+  voices.start(0, tone, 550, 99, 1);
+  voices.start(1, tone, 550, 1, 1);
+  voices.stop(1);
+  for (int i = 0; i < 10'000; ++i) voices.set_volume(0, i % 2 ? 0.25 : 0.75);
+  // Starts of sounds long over, as the clock runs while the device is stuck.
+  for (int id = 2; id < 100'000; ++id) voices.start(id, tone, 0, 1, 1);
+  EXPECT_LE(voices.pending_changes(), VoiceBank::kMostPending);
+
+  std::vector<std::int16_t> out(2 * 4410);
+  voices.render(out);
+  // Only the repeating voice sounds, at its last volume; the silent start of each one-shot hides
+  // whether it was kept.
+  EXPECT_NEAR(std::ranges::max(out) / 32768.0, 0.5 * 0.25, 0.02);
+  EXPECT_EQ(voices.pending_changes(), 0);
 }
 
 }  // namespace
