@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/play/dinosaur/rig.h"
+
 namespace desktop {
 namespace {
 
@@ -79,10 +81,7 @@ void KeysAndMouse::key(Key key, bool down) {
   }
   if (down) {
     held_.push_back(key);
-    if (step_.stepping()) {
-      step_.stop();
-      step(level_());
-    }
+    step_.stop();
   } else if (const auto found = std::ranges::find(held_, key); found != held_.end()) {
     held_.erase(found);
   }
@@ -96,8 +95,9 @@ void KeysAndMouse::mouse_down(Vec2 point) {
     thumb_.lift();
     return input_.finger_down(kMouse, point);
   }
-  // Prey a step away with no key held: walk up to it first, then bite.
-  if (held_.empty() && !thumb_.down() && step_.start(*game, point)) return;
+  // Prey a step away: walk up to it first, then bite. A key held the way the dinosaur faces walks
+  // there already, and a bite in the air would only miss.
+  if (only_ahead(*game) && !thumb_.down() && step_.start(*game, point)) return;
   thumb_.press(*game, point);
 }
 
@@ -116,6 +116,11 @@ void KeysAndMouse::mouse_up(Vec2 point) {
   } else {
     thumb_.lift();
   }
+}
+
+bool KeysAndMouse::only_ahead(const game::Game& game) const {
+  const Key ahead = game::faces_left(game) ? Key::kLeft : Key::kRight;
+  return std::ranges::all_of(held_, [ahead](Key key) { return key == ahead; });
 }
 
 Vec2 KeysAndMouse::direction() const {

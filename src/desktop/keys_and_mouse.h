@@ -43,6 +43,8 @@ class KeysAndMouse {
 
  private:
   platform::Vec2 direction() const;
+  /// No key is held but the one that walks the way the dinosaur faces.
+  bool only_ahead(const game::Game& game) const;
   void follow_keys();
   void show_sticks(game::Game& game) const;
   void step(const game::Game* game);

@@ -16,7 +16,7 @@ using platform::Vec2;
 // Below reaches further, as a parked car's roof is lower than a person's head.
 constexpr double kFurthest = 200, kHighest = 100, kLowest = 170;
 // Within this the mouth reaches without a step.
-constexpr double kInReach = 30;
+constexpr double kInReach = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
 constexpr double kNearEnough = 25;
 

@@ -18,8 +18,8 @@ class StepIn {
   bool start(const game::Game& game, platform::Vec2 point);
   /// Once a frame, while stepping: walk on, or start the bite at `spot()` and walk on.
   Next follow(const game::Game& game);
-  /// The keys win: the walk ends, and a bite not yet started goes off at once.
-  void stop() { frames_ = kLongest + kBiting; }
+  /// The keys win: the walk ends, and a bite not yet started is dropped.
+  void stop() { stepping_ = false; }
   void let_go() { released_ = true; }
 
   bool stepping() const { return stepping_; }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "desktop/head_aim.h"
 #include "desktop/keys_and_mouse.h"
 #include "game/arena.h"
 #include "game/play/dinosaur/rig.h"
@@ -98,8 +99,7 @@ const Prey kFarPrey[] = {
 };
 
 constexpr int kTries = 10;
-constexpr int kTouch = 5, kLeftThumb = 6;
-constexpr Vec2 kLeftStick{150, 360};
+constexpr int kTouch = 5;
 
 int frames_held(int milliseconds) {
   return static_cast<int>(std::ceil(milliseconds * 24 / 1000.0));
@@ -243,9 +243,8 @@ class Biting : public game::Arena {
       frames(6);
     }
     if (!prey.chased) return;
-    // Both ways of playing run with the left stick: the chase isn't what is measured.
-    runtime.input.finger_down(kLeftThumb, kLeftStick);
-    runtime.input.finger_move(kLeftThumb, kLeftStick + Vec2{60, 0});
+    // The chase runs on the keys, as on a desktop; the bite is what is measured.
+    keys.press(Key::kRight);
     if (prey.past_furthest == 0) {
       frames_until([&] { return in_reach(game::record(this->prey()).global_bounds()); }, 400);
       return;
@@ -255,12 +254,12 @@ class Biting : public game::Arena {
         prey.past_furthest - (prey.past_furthest - prey.past_nearest) * attempt / (kTries - 1);
     frames_until([&] { return past_reach(game::record(this->prey()).global_bounds()) <= past; },
                  400);
-    runtime.input.finger_up(kLeftThumb, kLeftStick);
+    keys.release(Key::kRight);
   }
 
   void stop() {
     keys.release(Key::kDown);
-    runtime.input.finger_up(kLeftThumb, kLeftStick);
+    keys.release(Key::kRight);
     keys.mouse_up({400, 300});
   }
 
@@ -299,6 +298,8 @@ TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
   keys.press(Key::kLeft);
   frames(2);
   keys.release(Key::kLeft);
+  // The bite that waited for the walk is dropped, not snapped at the air.
+  EXPECT_EQ(game::jaw_clip(game).label(), "start");
   frames(40);
   EXPECT_FALSE(holds_something() || game.counters.bonus > bonus);
 
@@ -376,6 +377,54 @@ TEST_F(Biting, AClickNeverBreathesFireButHoldingOnDoes) {
     click(prey_box(), 5, frames_held(milliseconds));
     frames(16);
     EXPECT_EQ(game.fire.horenie_pocet<100, milliseconds> 600) << milliseconds << " ms";
+  }
+}
+
+/// Prey placed so that its box lies this many pixels beyond the circle the mouth sweeps: the band
+/// where the jaws fall just short, and the walk-up a step or two further.
+struct Beyond {
+  std::string_view kind;
+  std::string key;
+  double height;
+  std::initializer_list<double> pixels;
+  /// The key that walks ahead is held from just before the click.
+  bool walking = false;
+};
+
+const Beyond kBeyond[] = {
+    {"standing",
+     "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     -1.2,
+     {5, 15, 20, 25, 30, 60, 100, 150}},
+    {"sheep", "obj_clovek01_h07_t05_r05_n05_ovecka", -1.2, {20, 25, 30, 150}},
+    {"car", "obj_auto23", -1, {20, 25, 30, 150}},
+    {"standing, walking up", "obj_clovek01_h03_t04_r04_n01_idle_statik", -1.2, {25, 100}, true},
+};
+
+TEST_F(Biting, AClickJustBeyondTheMouthsCircleOrUpTo150PixelsFurtherCatchesEightTimesInTen) {
+  for (const Beyond& prey : kBeyond) {
+    for (const double pixels : prey.pixels) {
+      int caught = 0;
+      for (int seed = 1; seed <= kTries; ++seed) {
+        // The zoom settles over the first frames, so the spot is found by trying twice.
+        double ahead = 6, placed = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+          runtime.random = platform::Random(seed);
+          open({.markers = game::marker(prey.key, {ahead, prey.height})});
+          frames(40);
+          placed = beyond_reach(game, prey_box());
+          ahead += (pixels - placed) / game.camera.mierka;
+        }
+        ASSERT_NEAR(placed, pixels, 3) << prey.kind << ", seed " << seed;
+        const int bonus = game.counters.bonus;
+        if (prey.walking) keys.press(Key::kRight);
+        click(prey_box(), seed - 1, frames_held(seed % 2 == 0 ? 80 : 300));
+        frames(60);
+        caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
+        stop();
+      }
+      EXPECT_GE(caught, 8) << prey.kind << " " << pixels << " px beyond";
+    }
   }
 }
 

@@ -84,8 +84,8 @@ void shape_wheel(Body& body, double radius, int type) {
 }
 
 void shape_probe(Dinosaur& dinosaur, const BodyPtr& body, double radius, int probe) {
-  // The mouth takes what lies a little past the snout, as a player sees the bite reach.
-  constexpr double kMouthReach = 2.25;
+  // Doubled for the mouth, which takes what lies a little past the snout.
+  constexpr double kMouthReach = 2;
   body->add_circle(probe == 3 ? kMouthReach * radius : radius, {.friction = 0.3, .sensor = true});
   record(body).pohyblivost = "nepohyb";
   if (probe == 1) dinosaur.final_body_koleso1 = body;

@@ -91,7 +91,7 @@ TEST_F(Loader, ReadsFieldsFromNames) {
   EXPECT_EQ(record(body_of("t1x")).class_name(), "");
   const BodyPtr spring = body_of("t1_pruz2");
   EXPECT_EQ(game.level.pruz2, spring);
-  EXPECT_NEAR(game.dinosaur.final_body_koleso3->shapes()[0]->radius(), 1.6875, 1e-6);
+  EXPECT_NEAR(game.dinosaur.final_body_koleso3->shapes()[0]->radius(), 1.5, 1e-6);
 }
 
 TEST_F(Loader, ATurnedMarkerKeepsItsOwnSizeAndIsTakenAway) {
