@@ -47,9 +47,11 @@ KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*
   });
 }
 
+// Until a touch screen is used the sticks' rings stay hidden: with keys and mouse nobody looks at
+// them, and they would hide what comes at the dinosaur.
 void KeysAndMouse::show_sticks(game::Game& game) const {
   for (const std::string_view stick : {"joy", "joy2"}) {
-    game.hud.ovladanie->get(stick).set_visible(touched_);
+    game.hud.ovladanie->get(stick).set_visible(input_.touch_screen);
   }
 }
 
@@ -62,7 +64,7 @@ void KeysAndMouse::step(const game::Game* game) {
 }
 
 void KeysAndMouse::finger_down(int finger, Vec2 point) {
-  touched_ = true;
+  input_.touch_screen = true;
   input_.finger_down(finger, point);
 }
 

@@ -58,9 +58,6 @@ class KeysAndMouse {
   StepIn step_;
   /// The button is down on something other than the stick.
   bool clicking_ = false;
-  /// A touch screen is in use. Until then the sticks' rings stay hidden: with keys and mouse
-  /// nobody looks at them, and they would hide what comes at the dinosaur.
-  bool touched_ = false;
 };
 
 }  // namespace desktop

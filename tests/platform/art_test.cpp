@@ -82,6 +82,14 @@ TEST(Art, TextIsAlignedAboutItsOriginAndSurvivesBadBytes) {
   EXPECT_NEAR(box.centre().x, 0, 3);
 }
 
+TEST(Art, AOneLineCapitalLabelShowsItsLineBreaksAsSpaces) {
+  const auto pixels = [](const Text& text) { return text.rasterise(1).picture.pixels; };
+  const Text label{"score total:\n0", {.one_line = true, .capitals = true}};
+  EXPECT_EQ(label.bounds(), (Text{"SCORE TOTAL: 0"}.bounds()));
+  EXPECT_EQ(pixels(label), pixels(Text{"SCORE TOTAL: 0"}));
+  EXPECT_GT(Text{"score total:\n0"}.bounds().height, 1.5 * label.bounds().height);
+}
+
 TEST(Art, PicturesSurviveAPngAndRubbishIsRefused) {
   const Picture picture = Picture::filled(3, 2, {1, 0, 0, 1});
   const std::string png = picture.encode_png();

@@ -14,6 +14,12 @@ constexpr int kSlotsOnAPage = 8;
 constexpr double kPagePitch = 603;
 constexpr double kDimmed = 0.2;
 
+// A dim arrow leads nowhere. It still takes clicks.
+void light_arrows(Clip& list, int page) {
+  list.get("dolava").set_alpha(page == 1 ? kDimmed : 1);
+  list.get("doprava").set_alpha(page == kPages ? kDimmed : 1);
+}
+
 /// The panel's listeners own this, so it lives as long as the panel does.
 class Swipe : public std::enable_shared_from_this<Swipe> {
  public:
@@ -69,10 +75,13 @@ class Swipe : public std::enable_shared_from_this<Swipe> {
     _container.children_take_pointer = true;
   }
 
-  // Sets the page indicator.
+  // Sets the page indicator, and the arrows with it, which would otherwise light for the page the
+  // arrows last left.
   void nastav_posuvnik() {
     front_.ukazana_skupina = _currentPanelIndex + 1;
-    _container.parent()->get("posuvnik").goto_and_stop(front_.ukazana_skupina);
+    Clip& list = *_container.parent()->as_clip();
+    list.get("posuvnik").goto_and_stop(front_.ukazana_skupina);
+    light_arrows(list, front_.ukazana_skupina);
   }
 
   double home() const { return _panelBounds.x - _currentPanelIndex * _panelBounds.width; }
@@ -99,8 +108,7 @@ void posun_levelky(FrontEnd& front, std::string_view arrow) {
   if (arrow == "doprava" && page < kPages) ++page;
   if (arrow == "dolava" && page > 1) --page;
   Clip& list = front.clip("levelky_mc");
-  list.get("dolava").set_alpha(page == 1 ? kDimmed : 1);
-  list.get("doprava").set_alpha(page == kPages ? kDimmed : 1);
+  light_arrows(list, page);
   list.get("posuvnik").goto_and_stop(page);
   front.tweens().to(list.get("mc"), 0.5, {.x = -kPagePitch * (page - 1)});
 }

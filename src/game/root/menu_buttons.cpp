@@ -1,6 +1,7 @@
 #include "game/root/menu_buttons.h"
 
 #include "game/root/level_list.h"
+#include "game/root/menu_clips.h"
 #include "game/root/menu_moves.h"
 #include "game/root/options_dialog.h"
 #include "game/root/progress.h"
@@ -31,6 +32,8 @@ void scale_button(FrontEnd& front, std::string_view art_name, std::string_view s
 void how_menu_pridi(FrontEnd& front) {
   Clip& how_menu = front.clip("how_menu");
   how_menu.goto_and_stop(front.how_menu_stranka);
+  // The page may have been shown before the first touch.
+  show_controls_in_use(front, how_menu);
   front.game.root.add_child(how_menu);
   front.options_menu->set_x(-400);
   how_menu.set_position({400, 240});

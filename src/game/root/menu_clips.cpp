@@ -72,12 +72,24 @@ void set_up_achievements_key(Game& game, Clip& key) {
 
 }  // namespace
 
+void show_controls_in_use(const FrontEnd& front, Clip& how_menu) {
+  const int lesson_frame = front.game.runtime.input.touch_screen ? 2 : 1;
+  for (const auto lesson : {"left", "right"}) how_menu.get(lesson).goto_and_stop(lesson_frame);
+}
+
 void add_menu_clip_scripts(FrontEnd& front) {
   platform::Library& library = front.game.runtime.library;
   library.add_script("Symbol238_1", 99, end_title_animation);
   library.add_script("zdd1_mc_37", 1, [](Clip& logo) { logo.get("btn").set_visible(false); });
   library.add_script("vellumcraft_holder02_121", 3,
                      [&front](Clip& holder) { hold_badge(front, holder); });
+  library.add_script("more_button", 1, [&front](Clip& button) {
+    if (maker_url(front, "").empty()) button.goto_and_stop(2);
+  });
+  for (const int page : {1, 2, 3}) {
+    library.add_script("how_menu_mc", page,
+                       [&front](Clip& panel) { show_controls_in_use(front, panel); });
+  }
   library.add_script("levelky1_mc_65", 1, [&front](Clip& panel) { make_swipeable(front, panel); });
   library.add_script("hviezdicky_68", 1, hide_star_strip);
   library.add_script("Symbol218_52", 1,

@@ -2,6 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/art/canvas.h"
 #include "platform/core/numbers.h"
 
@@ -35,12 +38,20 @@ class Layout {
     pango_layout_set_alignment(get(), static_cast<PangoAlignment>(style.align));
     pango_layout_set_wrap(get(), PANGO_WRAP_WORD_CHAR);
     if (style.width > 0) pango_layout_set_width(get(), to_int(style.width * PANGO_SCALE));
-    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.string.c_str(), -1));
-    pango_layout_set_text(get(), valid.get(), -1);
+    const std::string shown = as_shown(text);
+    pango_layout_set_text(get(), shown.c_str(), -1);
     measure(style);
   }
 
   PangoLayout* get() const { return layout_.get(); }
+
+  static std::string as_shown(const Text& text) {
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(text.string.c_str(), -1));
+    std::string shown = valid.get();
+    if (text.style.capitals) shown = Owned<gchar, g_free>(g_utf8_strup(shown.c_str(), -1)).get();
+    if (text.style.one_line) std::ranges::replace(shown, '\n', ' ');
+    return shown;
+  }
 
   Vec2 origin;
   Rect bounds;

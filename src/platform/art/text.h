@@ -22,6 +22,10 @@ struct TextStyle {
   TextAlign align = TextAlign::kLeft;
   /// Lines wrap at this width; 0 for no wrapping.
   double width = 0;
+  /// Line breaks show as spaces, for a label that has room for one line only.
+  bool one_line = false;
+  /// Shown in capitals, whatever the case of the string.
+  bool capitals = false;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -38,6 +38,10 @@ class Input {
   /// Whether the mouse is over something that asks for a hand cursor.
   bool wants_hand_cursor() const;
 
+  /// A touch screen is in use, rather than keys and mouse: the game then shows its thumb sticks,
+  /// and how-to pages about them. Whoever feeds the fingers sets it.
+  bool touch_screen = false;
+
  private:
   DisplayObject::Ptr target_at(Vec2 point) const;
   void send(DisplayObject& target, std::string_view type, int finger, Vec2 point);

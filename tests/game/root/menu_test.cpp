@@ -68,6 +68,23 @@ TEST_F(MainMenu, AHoveredButtonGrowsTogetherWithItsHitSquare) {
   }
 }
 
+TEST_F(MainMenu, TheHowToPagesTeachTheControlsInUse) {
+  seconds(1.1);
+  EXPECT_EQ(clip("more1").frame(), 2) << "with no maker's server there is nothing to show";
+  for (const bool touch : {false, true}) {
+    runtime.input.touch_screen = touch;
+    tap("how_nev");
+    for (int page = 1; page <= 3; ++page) {
+      SCOPED_TRACE(page);
+      for (const auto lesson : {"how_menu.left", "how_menu.right"}) {
+        EXPECT_EQ(clip(lesson).frame(), touch ? 2 : 1) << lesson;
+      }
+      tap(Vec2{510, 438});
+    }
+    tap("how_menu.close2");
+  }
+}
+
 TEST_F(MainMenu, ADamagedStoreGetsOnlyWhatItLacks) {
   game.so9.set_text("hudba", "loud");
   game.so9.set_text("skore2", "many");
@@ -135,6 +152,8 @@ TEST_F(LevelList, ArrowsAndSwipesTurnOnePageAtATime) {
   const auto expect_page = [this](int page) {
     EXPECT_NEAR(clip("levelky_mc.mc").x(), -603 * (page - 1), 0.01);
     EXPECT_EQ(clip("levelky_mc.posuvnik").frame(), page);
+    EXPECT_EQ(clip("levelky_mc.dolava").alpha(), page == 1 ? 0.2 : 1);
+    EXPECT_EQ(clip("levelky_mc.doprava").alpha(), page == 3 ? 0.2 : 1);
   };
   arrive_at_list(8);
   for (const auto& [arrow, page] :
@@ -142,7 +161,6 @@ TEST_F(LevelList, ArrowsAndSwipesTurnOnePageAtATime) {
     tap(std::string("levelky_mc.") + arrow);
     seconds(0.6);
     expect_page(page);
-    EXPECT_EQ(clip("levelky_mc.doprava").alpha(), page == 3 ? 0.2 : 1);
   }
   // The last two begin and end on an open level's card.
   for (const auto& [dx, page] :

@@ -22,6 +22,8 @@ Text read_text(const Json& placement) {
   style.outline = placement.value("outline", style.size / 12);
   style.width = placement.value("width", style.width);
   style.align = read_align(placement.value("align", "left"));
+  style.one_line = placement.value("one_line", false);
+  style.capitals = placement.value("capitals", false);
   if (style.size <= 0 || style.outline < 0 || style.width < 0) throw Error("a text without size");
   read_colour_into(style.colour, placement, "colour");
   read_colour_into(style.outline_colour, placement, "outline_colour");

@@ -5,7 +5,8 @@
 namespace platform::reader {
 
 inline constexpr std::string_view kTextFields[] = {
-    "text", "size", "colour", "outline", "outline_colour", "align", "width", "background"};
+    "text",  "size",  "colour",     "outline",  "outline_colour",
+    "align", "width", "background", "one_line", "capitals"};
 inline constexpr std::string_view kPolygonFields[] = {"box",  "polygon", "line",
                                                       "fill", "stroke",  "stroke_width"};
 
