@@ -7,8 +7,10 @@
 
 namespace platform {
 
-/// The text with control characters and broken UTF-8 written as escapes (`\x1b`, `\u009b`), so
-/// that outside text can neither end a log line nor drive a terminal. Tabs and UTF-8 stay.
+/// The text with control characters, broken UTF-8, format and bidi controls and line separators
+/// written as escapes (`\x1b`, `\u009b`, `\u202e`), and each backslash doubled, so that outside
+/// text can neither end a log line, turn what follows, drive a terminal nor forge an escape. Tabs
+/// and other UTF-8 stay.
 std::string printable(std::string_view text);
 
 /// The platform log, and the count of scripts and listeners that ended in an error.

@@ -30,13 +30,12 @@ std::optional<Value> value_of(const Json& json) {
   return std::nullopt;
 }
 
-/// The first few, quoted with control characters escaped, since the file may be anyone's.
+/// The first few, quoted; the log escapes what they hold, since the file may be anyone's.
 std::string listed(const std::vector<std::string>& keys) {
   constexpr std::size_t kShown = 5, kLongestShown = 40;
   std::string list;
   for (std::size_t index = 0; index < std::min(keys.size(), kShown); ++index) {
-    const std::string key = keys[index].substr(0, kLongestShown);
-    list += (index ? ", " : "") + Json(key).dump(-1, ' ', true, Json::error_handler_t::replace);
+    list += fmt::format(R"({}"{}")", index ? ", " : "", keys[index].substr(0, kLongestShown));
   }
   if (keys.size() > kShown) list += fmt::format(" and {} more", keys.size() - kShown);
   return list;

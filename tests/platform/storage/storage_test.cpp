@@ -216,7 +216,7 @@ TEST_F(Stores, AKeyThatHoldsWhatAStoreCannotGetsItsDefaultAndTheRestStay) {
     EXPECT_FALSE(store.has(left_out)) << left_out;
   }
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_THAT(lines[0], HasSubstr(R"("\u001b[2J")"));
+  EXPECT_THAT(lines[0], HasSubstr(R"("\x1b[2J")"));
   EXPECT_THAT(lines[0], HasSubstr("and 5 more"));
   EXPECT_THAT(lines[0], HasSubstr("tank.json.unreadable"));
   EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
