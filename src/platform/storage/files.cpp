@@ -78,16 +78,12 @@ class OpenFile {
   int descriptor_;
 };
 
-fs::path draft_of(const fs::path& file) {
-  // Two copies of the app must not write into one draft.
-  return fmt::format("{}.{}.tmp", file.string(), ::getpid());
-}
+constexpr std::string_view kDraftEnd = ".tundrafox-draft";
 
-// NAME.PID.tmp, as `draft_of` makes them.
+// NAME.PID.tundrafox-draft, as `draft_of` makes them: a name no other program writes.
 bool is_draft(std::string_view name) {
-  constexpr std::string_view kEnd = ".tmp";
-  if (!name.ends_with(kEnd)) return false;
-  name.remove_suffix(kEnd.size());
+  if (!name.ends_with(kDraftEnd)) return false;
+  name.remove_suffix(kDraftEnd.size());
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
   return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
@@ -102,6 +98,11 @@ fs::path make_folder_of(const fs::path& file) {
 }
 
 }  // namespace
+
+fs::path draft_of(const fs::path& file) {
+  // Two copies of the app must not write into one draft.
+  return fmt::format("{}.{}{}", file.string(), ::getpid(), kDraftEnd);
+}
 
 std::string read_file(const fs::path& file) { return OpenFile(file, O_RDONLY).read_all(); }
 
@@ -142,8 +143,7 @@ int remove_drafts(const fs::path& folder) {
   int count = 0;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const fs::file_type type = entry.symlink_status(error).type();
-    const bool plain = type == fs::file_type::regular || type == fs::file_type::symlink;
+    const bool plain = entry.symlink_status(error).type() == fs::file_type::regular;
     if (plain && is_draft(entry.path().filename().string())) count += fs::remove(entry, error);
   }
   return count;

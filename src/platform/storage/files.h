@@ -29,8 +29,11 @@ std::optional<std::string> read_plain_file(const std::filesystem::path& file,
 /// A kill or a power cut at any moment leaves the old content or the new.
 void write_file_atomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Removes the drafts that a kill in `write_file_atomically` left in `folder`, and gives how many.
-/// Only for a folder that no other process is writing into.
+/// Where `write_file_atomically` writes before it replaces the file: a name of this process's own.
+std::filesystem::path draft_of(const std::filesystem::path& file);
+
+/// Removes the drafts that a kill in `write_file_atomically` left in `folder`, and gives how many;
+/// any other file stays. Only for a folder that no other process is writing into.
 int remove_drafts(const std::filesystem::path& folder);
 
 /// `folder / relative`, refused when `relative` is absolute or climbs out of the folder.

@@ -88,18 +88,21 @@ TEST_F(Stores, AKillInMidFlushLeavesTheOldDataAndTheNextStartClearsTheDraft) {
   };
   ASSERT_EQ(files().size(), 3) << "the lock, the save and one draft";
 
-  dir.write("data/notes.tmp", "");
-  dir.write("data/tank.json.12a.tmp", "");
+  // Another program's, though they look alike.
+  const std::vector<std::string> others = {"notes.tmp", "tank.json.12a.tmp", "tank.json.123.tmp"};
+  for (const std::string& other : others) dir.write("data/" + other, "");
   EXPECT_EQ(restart().get_int("level"), 3);
-  EXPECT_EQ(files(),
-            (std::vector<std::string>{".lock", "notes.tmp", "tank.json", "tank.json.12a.tmp"}));
+  std::vector<std::string> left = {".lock", "tank.json"};
+  left.insert(left.end(), others.begin(), others.end());
+  std::ranges::sort(left);
+  EXPECT_EQ(files(), left);
 }
 
 TEST_F(Stores, AFailedFlushIsReportedAndTriedAgainAtTheNextAndAtTheEnd) {
   std::vector<std::string> reports;
   log.report_errors_to([&](std::string_view line) { reports.emplace_back(line); });
   Store& store = restart();
-  const fs::path draft = dir / fmt::format("data/tank.json.{}.tmp", ::getpid());
+  const fs::path draft = draft_of(dir / "data/tank.json");
   for (const int level : {4, 5}) {
     store.set_int("level", level);
     fs::create_directory(draft);
@@ -275,7 +278,7 @@ TEST_F(Stores, ASecondCopyOnOneFolderIsRefusedUntilTheFirstHasEndedEvenByAKill) 
     Store& store = restart();
     store.set_int("levelik", 9);
     store.flush();
-    dir.write(fmt::format("data/tank.json.{}.tmp", ::getpid()), "draft");
+    dir.write(draft_of("data/tank.json").string(), "draft");
     (void)!::write(ready[1], "!", 1);
     ::pause();
     std::_Exit(0);
@@ -286,7 +289,7 @@ TEST_F(Stores, ASecondCopyOnOneFolderIsRefusedUntilTheFirstHasEndedEvenByAKill) 
               testing::ThrowsMessage<Error>(AllOf(HasSubstr((dir / "data").string()),
                                                   HasSubstr(std::to_string(first)),
                                                   HasSubstr("in use by another copy"))));
-  const fs::path draft = dir / fmt::format("data/tank.json.{}.tmp", first);
+  const fs::path draft = dir / fmt::format("data/tank.json.{}.tundrafox-draft", first);
   EXPECT_TRUE(fs::exists(draft)) << "a refused copy touches nothing";
 
   ::kill(first, SIGKILL);
