@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -92,20 +93,34 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
   return state_->requests;
 }
 
-void finish_requests(platform::Http& http) {
-  for (http.poll(); http.busy(); http.poll()) {
+namespace {
+
+// Calls `poll` until `busy` is false, and fails clearly when that takes longer than `give_up`.
+template <typename Poll, typename Busy>
+void poll_until_done(Poll poll, Busy busy, std::chrono::milliseconds give_up) {
+  const auto end = std::chrono::steady_clock::now() + give_up;
+  for (poll(); busy(); poll()) {
+    if (std::chrono::steady_clock::now() > end) {
+      throw platform::Error(
+          fmt::format("requests still unfinished after {} ms; gave up", give_up.count()));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
-void finish_requests(platform::Runtime& runtime) {
+}  // namespace
+
+void finish_requests(platform::Http& http, std::chrono::milliseconds give_up) {
+  poll_until_done([&http] { http.poll(); }, [&http] { return http.busy(); }, give_up);
+}
+
+void finish_requests(platform::Runtime& runtime, std::chrono::milliseconds give_up) {
   const auto poll = [&runtime] {
     runtime.http->poll();
     runtime.pictures.poll();
   };
-  for (poll(); runtime.http->busy() || runtime.pictures.busy(); poll()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  const auto busy = [&runtime] { return runtime.http->busy() || runtime.pictures.busy(); };
+  poll_until_done(poll, busy, give_up);
 }
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,9 +45,12 @@ class LoopbackServer {
   std::unique_ptr<State> state_;
 };
 
-/// Polls until no request is left, those made by callbacks included.
-void finish_requests(platform::Http& http);
+/// Far beyond any request of a test, yet well within the test's own time-out.
+inline constexpr std::chrono::milliseconds kGiveUp{30'000};
+
+/// Polls until no request is left, those made by callbacks included; an `Error` past `give_up`.
+void finish_requests(platform::Http& http, std::chrono::milliseconds give_up = kGiveUp);
 /// The same, and the decoding of the pictures that they bring.
-void finish_requests(platform::Runtime& runtime);
+void finish_requests(platform::Runtime& runtime, std::chrono::milliseconds give_up = kGiveUp);
 
 }  // namespace test_support

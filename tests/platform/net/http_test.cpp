@@ -88,6 +88,14 @@ TEST_F(CurlHttp, ADroppedRequestIsNeverCalledBack) {
   EXPECT_EQ(calls, 1);
 }
 
+// A test stuck on a request ends in a clear failure, long before the test runner's time-out.
+TEST_F(CurlHttp, WaitingForAStuckRequestGivesUp) {
+  server.hang("/slow");
+  const HttpRequest slow = http->get(server.url("/slow"), [](const auto&) { ADD_FAILURE(); });
+  EXPECT_THAT([&] { finish_requests(*http, std::chrono::milliseconds(50)); },
+              testing::ThrowsMessage<Error>(HasSubstr("unfinished after 50 ms")));
+}
+
 TEST_F(CurlHttp, ACallbackMayStartAnotherRequestAndFail) {
   HttpRequest request;
   request = http->get(server.url("/first"), [&](const auto&) {
