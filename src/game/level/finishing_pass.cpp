@@ -47,6 +47,9 @@ void finish_hud(Game& game) {
   // A new player is shown the counter with the first bite.
   if (game.so9.get_int(store_key::kLevelik) == 1) game.hud.eaten->set_visible(false);
   game.hud.rest1->set_visible(true);
+  // The title names the goal of the counter shown.
+  game.hud.day->get("destroy_all_cars").set_visible(game.hud.destroyed->on_stage());
+  game.hud.day->get("eat_them_all").set_visible(game.hud.eaten->on_stage());
   game.hud.text_level->set_text("DAY  " + std::to_string(game.session.levelka));
 }
 
