@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/model/sounds.h"
+#include "game/sound_meter.h"
 #include "platform/audio/vorbis_stream.h"
 
 namespace {
@@ -26,6 +27,8 @@ constexpr Start kLoops[] = {{"fire_zvuk"},  {"heli_zvuk"},         {"idle_minica
                             {"melodia1"},   {"melodia2", 1000},    {"melodia3"},
                             {"train_zvuk"}, {"motorka_idle_zvuk"}, {"truck_idle"},
                             {"ufo_zvuk"},   {"truck_speed"}};
+
+constexpr const char* kTunes[] = {"melodia1", "melodia2", "melodia3"};
 
 constexpr double kAudibleDb = -35;
 
@@ -66,14 +69,52 @@ class Recording : public platform::VorbisStream {
   std::vector<std::int16_t> pcm_;
 };
 
+bool is_in(const auto& names, const std::string& name) {
+  return std::ranges::any_of(names, [&](const auto& entry) { return name == entry; });
+}
+
 TEST(SoundFiles, EverySoundIsAudibleAtOnceAndLeavesHeadroom) {
   for (const game::SoundEntry& entry : game::sound_table()) {
     const std::string name(entry.file);
     SCOPED_TRACE(name);
     const Recording sound(name);
     EXPECT_GT(sound.level_from(0), kAudibleDb);
-    const auto [lowest, highest] = std::ranges::minmax(sound.pcm());
-    EXPECT_LT(decibels(std::max<int>(-lowest, highest)), -1);
+    const game_test::Wave wave(sound.pcm(), sound.channels(), sound.rate());
+    EXPECT_LE(game_test::true_peak_db(wave), -1);
+  }
+}
+
+// Effects sit between -16 and -12 LUFS, over the tunes, and keep what a small speaker can play.
+TEST(SoundFiles, EffectsAreMasteredLoudAndCarryAboveTheBass) {
+  for (const game::SoundEntry& entry : game::sound_table()) {
+    const std::string name(entry.file);
+    if (is_in(kTunes, name)) continue;
+    SCOPED_TRACE(name);
+    const Recording sound(name);
+    const game_test::Wave wave(sound.pcm(), sound.channels(), sound.rate());
+    const double lufs = game_test::loudest_lufs(wave);
+    EXPECT_GE(lufs, -16);
+    EXPECT_LE(lufs, -12);
+    EXPECT_LE(game_test::bass_cut_drop_db(wave), 6);
+  }
+}
+
+TEST(SoundFiles, OneShotsBeginInSilenceAndLoopsCarryNoOffset) {
+  for (const game::SoundEntry& entry : game::sound_table()) {
+    const std::string name(entry.file);
+    SCOPED_TRACE(name);
+    const Recording sound(name);
+    const auto pcm = sound.pcm();
+    if (!std::ranges::any_of(kLoops, [&](const Start& loop) { return name == loop.name; })) {
+      EXPECT_LE(decibels(std::max(std::abs(pcm[0]), std::abs(pcm[sound.channels() - 1])) + 1e-9),
+                -50);
+      continue;
+    }
+    for (int side = 0; side < sound.channels(); ++side) {
+      double sum = 0;
+      for (std::size_t i = side; i < pcm.size(); i += sound.channels()) sum += pcm[i];
+      EXPECT_LE(std::abs(sum / static_cast<double>(sound.frames()) / 32768), 0.002);
+    }
   }
 }
 

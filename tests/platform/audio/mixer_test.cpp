@@ -191,6 +191,30 @@ TEST_F(Recording, FortyEightVoicesComeOutLoudButNotSquared) {
   EXPECT_LT(std::ranges::count_if(wave, [](double v) { return v > 0.87; }), std::ssize(wave) / 7);
 }
 
+TEST_F(Audio, AFightsPileUpOfTheLoudestEffectsIsTurnedDownNotClipped) {
+  Mixer mixer(log, clock, "assets/sounds", open_audio_recorder(dir / "fight.wav"));
+  constexpr const char* kFight[] = {"mina_vybuch", "vystrel04_zvuk",  "vystrel03_zvuk",
+                                    "roar_zvuk",   "auto_crash1",     "rev_zena01",
+                                    "rev_muz04",   "dopadnutie_zvuk", "blesk_zvuk"};
+  for (int round = 0; round < 3; ++round) {
+    for (const char* name : kFight) mixer.sound(name).play();
+    clock.advance_to(clock.now_ms() + 40);
+  }
+  clock.advance_to(2000);
+  mixer.update();
+  const std::string wav = read_file(dir / "fight.wav");
+  std::vector<double> wave((wav.size() - 44) / 2);
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    std::int16_t value = 0;
+    std::memcpy(&value, &wav[44 + 2 * i], 2);
+    wave[i] = std::abs(value / 32768.0);
+  }
+  EXPECT_GT(std::ranges::max(wave), 0.8);
+  EXPECT_LE(std::ranges::max(wave), 0.92);
+  // Clipping would hold many samples at the top.
+  EXPECT_LT(std::ranges::count_if(wave, [](double v) { return v > 0.9; }), std::ssize(wave) / 200);
+}
+
 TEST(VoiceQueue, KeepsOnlyTheLatestStateOfEachVoiceWhileNothingIsMixed) {
   const auto tone = std::make_shared<Sample>("late_tone", kSounds / "late_tone.ogg");
   tone->prepare();

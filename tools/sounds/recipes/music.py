@@ -24,18 +24,18 @@ def _looped(name):
     return loop(played[: samples(2 * seconds - 0.005)], seconds)
 
 
-@sound("melodia1", -20, loops=True)
+@sound("melodia1", -17, loops=True)
 def menu_tune():
     return _looped("harbour-stroll")
 
 
-@sound("melodia2", -22, loops=True)
+@sound("melodia2", -17, loops=True, loop_from=1)
 def level_tune():
     """Starts and repeats from 1 s in, so the tune's own last second leads up to there."""
     tune = _looped("rush-hour")
     return np.concatenate([tune[-samples(1) :], tune])
 
 
-@sound("melodia3", -20, loops=True)
+@sound("melodia3", -16, loops=True)
 def win_tune():
     return _looped("full-belly")

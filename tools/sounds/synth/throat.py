@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from synth.dsp import buzz, curve, drive, lfo, lowpass, noise, phase, resonate, swell, wander
+from synth.dsp import buzz, curve, drive, lfo, lowpass, noise, phase, resonate, swell, times, wander
 
 # The first three formants of a man's vowels.
 _VOWELS = {
@@ -44,3 +44,25 @@ def growl(seconds, pitches, vowels, rattle):
     snarl = cry(seconds, [2.37 * pitch for pitch in pitches], vowels, size=1.15, rasp=1)
     flaps = 1 + 0.6 * np.sin(phase(rattle * (1 + 0.25 * wander(seconds, 9))))
     return lowpass(drive((chest + 0.5 * snarl) * flaps, 2), 5000)
+
+
+def scream(seconds, pitches, vowels, size=1.0, breaks=(), breath=0.85, roughness=0.8):
+    """A frightened voice: strained, breathy and rough, its pitch sliding through `pitches` and
+    jumping at each of `breaks`, a (start, length, ratio) in seconds, as a voice cracks."""
+    t = times(seconds)
+    glide = lowpass(curve(seconds, *pitches) - pitches[0], 10) + pitches[0]
+    cracks = np.ones(len(t))
+    for start, length, ratio in breaks:
+        cracks[(t >= start) & (t < start + length)] = ratio
+    # A crack is sudden, yet takes a few periods.
+    pitch = glide * (lowpass(cracks - 1, 40) + 1)
+    pitch *= 1 + 0.02 * wander(seconds, 20) + 0.015 * wander(seconds, 400)
+    # Folds that don't close evenly: a beat well below the pitch, and a wobbling loudness.
+    subharmonic = 0.5 * (1 + np.sin(phase(pitch / 2)))
+    flutter = 1 + roughness * wander(seconds, 90)
+    voiced = buzz(pitch, 0.9) * (1 - 0.6 * roughness + 0.6 * roughness * subharmonic) * flutter
+    puffs = noise(seconds) * (0.6 + 0.4 * np.sin(phase(pitch)))
+    source = voiced + breath * puffs
+    shaped = resonate(source, _mouth(vowels, size)) + 0.25 * breath * resonate(
+        noise(seconds), [([2500 / size, 3500 / size], 2500, 1)])
+    return drive(shaped, 2.5) * swell(seconds, 0.03, 0.3 * seconds)
