@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/play/camera.h"
 #include "game/play/dinosaur/rig.h"
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"
@@ -22,6 +23,11 @@ constexpr double kHighestFinger = 70, kLowestFinger = 860;
 // The head frames the rules ask for, and where looking down begins to be stretched.
 constexpr double kHighestFrame = 1, kLowestFrame = 198;
 constexpr double kLevel = 88, kStretch = 1.1, kAhead = 90;
+// Pixels that the view may lean further in a frame, below the eye's sense of a jump; the zoom
+// while eating adds a pixel or two.
+constexpr double kMostLean = 7;
+// Pictures whose areas differ by less than this are alike in size.
+constexpr double kAlike = 1.5;
 
 /// Degrees from straight up, as the head frames count them, forward being the way it faces.
 double frame_toward(const game::Game& game, Vec2 from, Vec2 to) {
@@ -57,14 +63,21 @@ bool aimed_at(const game::BodyClip& clip) {
 
 game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
   game::BodyPtr found;
-  double smallest = 0;
+  platform::Rect chosen;
+  // The smaller picture is the one in front, as a person before a car; of two much alike, as two
+  // people side by side, the one whose middle is nearer the point.
+  const auto better = [stage_point](const platform::Rect& box, const platform::Rect& than) {
+    const double area = box.width * box.height, other = than.width * than.height;
+    if (area * kAlike < other || other * kAlike < area) return area < other;
+    return (box.centre() - stage_point).length() < (than.centre() - stage_point).length();
+  };
   for (const game::BodyPtr& body : game.the_world->bodies()) {
     const game::BodyClip& clip = game::record(body);
     const platform::Rect box = clip.global_bounds();
     if (!aimed_at(clip) || !clip.visible() || !box.contains(stage_point)) continue;
-    if (found && box.width * box.height >= smallest) continue;
+    if (found && !better(box, chosen)) continue;
     found = body;
-    smallest = box.width * box.height;
+    chosen = box;
   }
   return found;
 }
@@ -104,10 +117,31 @@ double throw_error(const game::Game& game, Vec2 stage_target) {
   return frame_toward(game, mouth(game), stage_target) - (game::jaw_clip(game).rotation() + kAhead);
 }
 
-Vec2 finger_toward(const game::Game& game, double error) {
+double look_height_toward(const game::Game& game, double error) {
   const double shown = game::head_clip(game).frame();
-  const double frame = std::clamp(shown + error, kHighestFrame, kLowestFrame);
-  const double lean = (look_height_for(game, frame) - kLookCentre) / kNearGain;
+  return look_height_for(game, std::clamp(shown + error, kHighestFrame, kLowestFrame));
+}
+
+double look_height_on_way(const game::Game& game, double from, double wanted) {
+  const auto lean = [&game](double height) { return game::look_lean(game, {0, height}).y; };
+  // While the dinosaur runs the whole picture slides by more than that, and the head keeps pace.
+  const double sliding = game.dinosaur.rychlostx * game::kTimeStep * game.camera.mierka;
+  const double most = std::max(kMostLean, sliding);
+  const auto near_enough = [&](double height) {
+    return std::abs(lean(height) - lean(from)) <= most;
+  };
+  if (near_enough(wanted)) return wanted;
+  // The lean falls in steps as the height grows: halve toward the furthest height near enough.
+  double near = from, far = wanted;
+  for (int step = 0; step < 30; ++step) {
+    const double middle = (near + far) / 2;
+    (near_enough(middle) ? near : far) = middle;
+  }
+  return near;
+}
+
+Vec2 finger_at(const game::Game& game, double look_height) {
+  const double lean = (look_height - kLookCentre) / kNearGain;
   const Vec2 base = game.hud.ovladanie->get("joy2.btn").global_position();
   if (std::abs(lean) <= kNearReach) return base + Vec2{0, lean};
   const double down =

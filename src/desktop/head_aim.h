@@ -30,8 +30,15 @@ bool ahead_of_neck(const game::Game& game, const platform::Rect& box);
 /// Degrees between where the jaw points and the target, seen from the mouth: what a throw needs.
 double throw_error(const game::Game& game, platform::Vec2 stage_target);
 
-/// Where a finger on the right stick turns the head by the error, one of the two above. It
-/// corrects from where the head is now, so the art's own curve of the neck needs no table here.
-platform::Vec2 finger_toward(const game::Game& game, double error);
+/// The look height that turns the head by the error, one of the two above. It corrects from
+/// where the head is now, so the art's own curve of the neck needs no table here.
+double look_height_toward(const game::Game& game, double error);
+
+/// The look height on the way there from `from` that leans the view no more than a few pixels
+/// further, so that a click never makes the picture jump. Once a frame, from where it was.
+double look_height_on_way(const game::Game& game, double from, double wanted);
+
+/// Where a finger on the right stick gives the look height.
+platform::Vec2 finger_at(const game::Game& game, double look_height);
 
 }  // namespace desktop

@@ -126,9 +126,11 @@ bool KeysAndMouse::only_ahead(const game::Game& game) const {
 }
 
 Vec2 KeysAndMouse::direction() const {
-  Vec2 direction{step_.stepping() ? step_.way() : 0, 0};
+  Vec2 direction{step_.walking() ? step_.way() : 0, 0};
   for (const Key key : held_) {
-    if (key == Key::kLeft || key == Key::kRight) direction.x = key == Key::kLeft ? -1 : 1;
+    // A step holds the dinosaur at the prey until the bite, though the key ahead is still down.
+    const bool across = key == Key::kLeft || key == Key::kRight;
+    if (across && !step_.stepping()) direction.x = key == Key::kLeft ? -1 : 1;
     if (key == Key::kUp || key == Key::kDown) direction.y = key == Key::kUp ? -1 : 1;
   }
   return direction;

@@ -5,6 +5,7 @@
 
 #include "desktop/head_aim.h"
 #include "game/play/dinosaur/rig.h"
+#include "game/play/screen.h"
 #include "platform/render/window.h"
 
 namespace desktop {
@@ -19,19 +20,31 @@ constexpr Vec2 kHome{716, 370};
 constexpr double kAimed = 4, kAtMouth = 40;
 // The jaw breathes fire from its frame 19 and charges the roar on 18: a click lets go before.
 constexpr int kLastBiteFrame = 17;
-// Past this, what runs is gone before the head comes round.
-constexpr int kLongestWait = 3;
+// Frames a click that has let go waits for the head, which the view's pace holds back; past
+// this, what runs is gone before the head comes round.
+constexpr int kLongestWait = 12;
+// Degrees within which a throw goes where it was aimed, and frames it waits for the jaw at most.
+constexpr double kThrowAimed = 5;
+constexpr int kLongestAim = 24;
 // A click while the jaws still chew (some 1.5 s) or snap waits for them, rather than being lost.
 constexpr int kLongestQueue = 48;
 
 bool full(const platform::Clip& jaw) { return jaw.label() == "zranie"; }
 bool snapping(const platform::Clip& jaw) { return jaw.label() == "kusni"; }
+bool carrying(const platform::Clip& jaw) { return full(jaw) && game::jaw_holds(jaw, "auto"); }
 bool busy(const platform::Clip& jaw) { return snapping(jaw) || jaw.label() == "zuvanie"; }
 
 }  // namespace
 
 void RightThumb::press(const game::Game& game, Vec2 point) {
   take_aim(game, point);
+  // The view lets the jaw turn only so fast: a throw waits until it points where one clicked.
+  if (hold_ == Hold::kResting && carrying(game::jaw_clip(game))) {
+    hold_ = Hold::kAiming;
+    waited_ = 0;
+    let_go_after_ = false;
+    return lean(game);
+  }
   // Lifting a resting thumb leaves a full jaw alone; the new touch then chews or spits.
   if (hold_ != Hold::kNone) lift();
   // Held on, the stick opens the jaws again once they are free.
@@ -65,7 +78,7 @@ void RightThumb::take_aim(const game::Game& game, Vec2 point) {
 
 Vec2 RightThumb::target(const game::Game& game) const {
   // Resting, it follows the pointer itself.
-  if (hold_ == Hold::kResting) return pointer_;
+  if (hold_ == Hold::kResting || hold_ == Hold::kAiming) return pointer_;
   const game::BodyPtr thing = thing_.lock();
   if (!thing || !thing->alive()) return stage_point(game, target_);
   const platform::Rect box = game::record(thing).global_bounds();
@@ -74,6 +87,7 @@ Vec2 RightThumb::target(const game::Game& game) const {
 }
 
 void RightThumb::release(const game::Game& game) {
+  if (hold_ == Hold::kAiming) let_go_after_ = true;
   if (hold_ != Hold::kPressed) return;
   hold_ = Hold::kLetting;
   waited_ = 0;
@@ -101,10 +115,21 @@ void RightThumb::follow(const game::Game* game) {
       if (!opening || aimed || ++waited_ > kLongestWait) let_go(*game);
       break;
     }
+    case Hold::kAiming: {
+      lean(*game);
+      const bool aimed = std::abs(throw_error(*game, target(*game))) < kThrowAimed;
+      if (!aimed && ++waited_ <= kLongestAim) break;
+      lift();
+      touch(*game);
+      hold_ = Hold::kPressed;
+      if (let_go_after_) release(*game);
+      break;
+    }
     case Hold::kResting:
       if (full(jaw) || snapping(jaw)) {
         lean(*game);
       } else {
+        settle(*game);
         lift();
       }
       break;
@@ -117,6 +142,13 @@ void RightThumb::lift() {
   input_.finger_up(kMouse, finger_);
 }
 
+void RightThumb::settle(const game::Game& game) {
+  // A look beyond the screen leans the view as far as the screen's edge does. Let go there, so
+  // that the stick's easing back starts at the edge and not from far off.
+  finger_ = finger_at(game, std::clamp(game.controls.mouseY2, 0.0, game::kScreenHeight));
+  input_.finger_move(kMouse, finger_);
+}
+
 void RightThumb::touch(const game::Game& game) {
   finger_ = kHome;
   input_.finger_down(kMouse, finger_);
@@ -126,8 +158,13 @@ void RightThumb::touch(const game::Game& game) {
 void RightThumb::lean(const game::Game& game) {
   // A full jaw points itself at the pointer, as what it holds flies along it.
   const Vec2 at = target(game);
-  const bool throwing = hold_ == Hold::kResting && full(game::jaw_clip(game));
-  finger_ = finger_toward(game, throwing ? throw_error(game, at) : aim_error(game, at));
+  const bool throwing =
+      (hold_ == Hold::kResting || hold_ == Hold::kAiming) && full(game::jaw_clip(game));
+  const double error = throwing ? throw_error(game, at) : aim_error(game, at);
+  // The view may lean only so far between two frames, whatever moves the finger in between.
+  if (game.counters.poco != frame_.first) frame_ = {game.counters.poco, game.controls.mouseY2};
+  const double height = look_height_toward(game, error);
+  finger_ = finger_at(game, look_height_on_way(game, frame_.second, height));
   input_.finger_move(kMouse, finger_);
 }
 

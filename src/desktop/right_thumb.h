@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/model/game.h"
 #include "platform/input/input.h"
 
@@ -26,11 +28,12 @@ class RightThumb {
   bool down() const { return hold_ != Hold::kNone; }
 
  private:
-  enum class Hold { kNone, kPressed, kLetting, kResting };
+  enum class Hold { kNone, kPressed, kLetting, kResting, kAiming };
 
   void touch(const game::Game& game);
   void lean(const game::Game& game);
   void let_go(const game::Game& game);
+  void settle(const game::Game& game);
   void take_aim(const game::Game& game, platform::Vec2 point);
   platform::Vec2 target(const game::Game& game) const;
 
@@ -44,6 +47,10 @@ class RightThumb {
   platform::Vec2 pointer_;
   platform::Vec2 finger_;
   int waited_ = 0;
+  /// The button came up while a throw still waited for the jaw.
+  bool let_go_after_ = false;
+  /// The frame and the look height that it began with.
+  std::pair<int, double> frame_{-1, 0};
   /// Frames that a click made while the jaws were busy may still wait for them.
   int queued_ = 0;
 };

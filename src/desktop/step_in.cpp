@@ -19,6 +19,8 @@ constexpr double kFurthest = 200, kHighest = 100, kLowest = 170;
 constexpr double kInReach = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
 constexpr double kNearEnough = 25;
+// Metres a second away from the dinosaur at which prey is running off.
+constexpr double kFleeing = 2;
 
 bool jaw_busy(const platform::Clip& jaw) {
   return jaw.label() == "zranie" || jaw.label() == "kusni";
@@ -46,7 +48,7 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   frames_ = 0;
   released_ = false;
   bitten_ = false;
-  stepping_ = true;
+  stepping_ = walking_ = true;
   return true;
 }
 
@@ -61,9 +63,11 @@ StepIn::Next StepIn::follow(const game::Game& game) {
     bitten_ = true;
     next = Next::kBite;
   }
-  // Walking on while the head comes round keeps up with prey that runs; at the prey, or once the
-  // jaws snap, the keys would have let go too.
-  const bool done = bitten_ && (beyond <= 0 || jaw_busy(game::jaw_clip(game)));
+  // Walking on while the head comes round keeps up with prey that runs; in reach of what stands
+  // the keys would let go, and once the jaws snap the step is over.
+  const bool fleeing = there && thing->velocity().x * way_ > kFleeing;
+  walking_ = !bitten_ || beyond > 0 || fleeing;
+  const bool done = bitten_ && jaw_busy(game::jaw_clip(game));
   if (!there || done || frames_ > kLongest + kBiting) stepping_ = false;
   return next;
 }

@@ -23,6 +23,8 @@ class StepIn {
   void let_go() { released_ = true; }
 
   bool stepping() const { return stepping_; }
+  /// Stepping, and not yet at the prey.
+  bool walking() const { return stepping_ && walking_; }
   /// Walking, with the bite yet to start.
   bool waiting() const { return stepping_ && !bitten_; }
   /// Which way the left stick leans.
@@ -40,6 +42,7 @@ class StepIn {
   double way_ = 0;
   int frames_ = 0;
   bool stepping_ = false;
+  bool walking_ = false;
   bool released_ = false;
   bool bitten_ = false;
 };

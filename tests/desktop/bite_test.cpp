@@ -314,6 +314,25 @@ TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
   EXPECT_LT(std::abs(neck().x - from), 10);
 }
 
+TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
+  const std::string_view person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  // Another person, or a crate that a bite breaks, a little nearer.
+  for (const std::string_view nearer : {person, std::string_view("obj_bedna01")}) {
+    int taken = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      open(
+          {.markers = game::marker(nearer, {4.6, -1.2}) + "," + game::marker(person, {5.4, -1.2})});
+      frames(40);
+      const auto people = bodies("clovek");
+      const game::BodyPtr clicked = people.back();
+      click(game::record(clicked).global_bounds(), attempt, 2);
+      frames(30);
+      taken += holds_something() && !clicked->alive() ? 1 : 0;
+    }
+    EXPECT_GE(taken, 8) << nearer;
+  }
+}
+
 TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
   const std::string key = "obj_clovek01_h03_t04_r04_n01_idle_statik";
   open({.markers = game::marker(key, {4.8, -1.2}) + "," + game::marker(key, {5.6, -1.2})});
@@ -348,24 +367,32 @@ TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
 }
 
 TEST_F(Biting, WhatTheJawsHoldIsThrownTowardThePointer) {
-  for (const Vec2 aim : {Vec2{700, 100}, Vec2{700, 330}}) {
-    open({.markers = game::marker("obj_auto23", {5.5, -1})});
-    frames(40);
-    click(prey_box(), 0, 2);
-    frames(16);
-    ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
-    keys.mouse_move(aim);
-    frames(12);
-    const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
-    keys.mouse_down(aim);
-    keys.mouse_up(aim);
-    const auto wrecks = bodies("vrak");
-    ASSERT_EQ(wrecks.size(), 1U);
-    const game::BodyPtr wreck = wrecks.front();
-    const Vec2 way = aim - mouth, flight = wreck->velocity();
-    const double off =
-        platform::to_degrees(std::atan2(way.y, way.x) - std::atan2(flight.y, flight.x));
-    EXPECT_LT(std::abs(off), 15) << "toward " << aim.x << ", " << aim.y;
+  // Pointed at first, or clicked at once: the throw waits for the jaw to come round.
+  for (const int pointed : {12, 0}) {
+    for (const Vec2 aim : {Vec2{700, 100}, Vec2{700, 330}, Vec2{760, 200}}) {
+      open({.markers = game::marker("obj_auto23", {5.5, -1})});
+      frames(40);
+      click(prey_box(), 0, 2);
+      frames(16);
+      ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
+      keys.mouse_move(aim);
+      frames(pointed);
+      keys.mouse_down(aim);
+      keys.mouse_up(aim);
+      Vec2 mouth;
+      ASSERT_TRUE(frames_until(
+          [&] {
+            if (!bodies("vrak").empty()) return true;
+            mouth = game::jaw_clip(game).get("huba").global_position();
+            return false;
+          },
+          30));
+      const game::BodyPtr wreck = bodies("vrak").front();
+      const Vec2 way = aim - mouth, flight = wreck->velocity();
+      const double off = platform::to_degrees(
+          std::remainder(std::atan2(way.y, way.x) - std::atan2(flight.y, flight.x), 2 * M_PI));
+      EXPECT_LT(std::abs(off), 15) << "toward " << aim.x << ", " << aim.y << " after " << pointed;
+    }
   }
 }
 
@@ -426,6 +453,41 @@ TEST_F(Biting, AClickJustBeyondTheMouthsCircleOrUpTo150PixelsFurtherCatchesEight
       EXPECT_GE(caught, 8) << prey.kind << " " << pixels << " px beyond";
     }
   }
+}
+
+TEST_F(Biting, TheViewMovesAtMostEightPixelsAFrameOverASequenceOfClicks) {
+  const std::string standing = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  open({.markers = game::marker(standing, {5.2, -1.2}) + "," + game::marker(standing, {6, -1.2})});
+  frames(60);
+  double most = 0;
+  Vec2 was = stage_point(game, {3, 0});
+  const auto watch = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      frames(1);
+      const Vec2 now = stage_point(game, {3, 0});
+      most = std::max(most, (now - was).length());
+      was = now;
+    }
+  };
+  const auto click_at = [&](Vec2 spot, int hold, int after) {
+    keys.mouse_down(spot);
+    watch(hold);
+    keys.mouse_up(spot);
+    watch(after);
+  };
+  const Rect first = prey_box();
+  click_at({first.x + first.width / 2, first.y + 10}, 2, 20);
+  ASSERT_TRUE(holds_something());
+  click_at({400, 300}, 2, 60);  // swallow
+  game::record(prey()).spadnuty = true;
+  watch(30);
+  const Rect lying = prey_box();
+  click_at({lying.x + lying.width / 2, lying.bottom() - 5}, 2, 20);
+  click_at({400, 300}, 2, 60);
+  click_at({700, 40}, 6, 30);   // up at the sky
+  click_at({520, 470}, 6, 30);  // down at the feet
+  click_at({700, 40}, 12, 30);
+  EXPECT_LE(most, 8);
 }
 
 }  // namespace

@@ -12,15 +12,6 @@ using platform::to_int;
 // Where the dinosaur's feet are on the screen, all else being at rest.
 constexpr Vec2 kAnchor{400, 384};
 
-// The view leans toward what the dinosaur looks at.
-Vec2 lean(const Game& game) {
-  const int across = to_int((std::clamp(game.controls.mouseX2, 0.0, kScreenWidth) - 400) * -0.2);
-  int down = to_int((std::clamp(game.controls.mouseY2, 0.0, kScreenHeight) - 300) * -0.4);
-  if (down > 0) down = to_int(down * 0.4);
-  if (down < 0 && in_state(game, "sputany")) down *= 2;
-  return {static_cast<double>(across), static_cast<double>(down)};
-}
-
 // Out while running, in while standing or eating.
 void zoom_freely(Game& game) {
   double& mierka = game.camera.mierka;
@@ -38,6 +29,14 @@ void zoom_toward(double zone, double& mierka) {
 
 }  // namespace
 
+Vec2 look_lean(const Game& game, Vec2 look_target) {
+  const int across = to_int((std::clamp(look_target.x, 0.0, kScreenWidth) - 400) * -0.2);
+  int down = to_int((std::clamp(look_target.y, 0.0, kScreenHeight) - 300) * -0.4);
+  if (down > 0) down = to_int(down * 0.4);
+  if (down < 0 && in_state(game, "sputany")) down *= 2;
+  return {static_cast<double>(across), static_cast<double>(down)};
+}
+
 void centruj(Game& game) {
   Camera& camera = game.camera;
   if (const double zone = game.player().mierka; zone != 0) {
@@ -51,8 +50,9 @@ void centruj(Game& game) {
   const double low = game.level.hranica_lava_x + camera.vzdalko;
   const double high = game.level.hranica_prava_x - camera.vzdalko;
   const Vec2 followed{at.x > high ? high : std::max(at.x, low), at.y};
-  const Vec2 offset = kAnchor + lean(game) - followed * camera.mierka +
-                      camera.zemetras->position() + camera.zemetras2.offset;
+  const Vec2 offset = kAnchor + look_lean(game, {game.controls.mouseX2, game.controls.mouseY2}) -
+                      followed * camera.mierka + camera.zemetras->position() +
+                      camera.zemetras2.offset;
   if (at.x != low && at.x != high) camera.debug_sprite.x = offset.x;
   camera.debug_sprite.y = offset.y;
 }
