@@ -1,5 +1,6 @@
 #include "game/play/level_control.h"
 
+#include "game/play/buttons.h"
 #include "game/play/failure.h"
 #include "game/play/screen_effects.h"
 #include "game/play/sticks.h"
@@ -12,8 +13,7 @@ namespace event = platform::event;
 constexpr std::string_view kButtonListener = "level_button";
 
 void on_click(Game& game, Clip& button, void (*handler)(Game&)) {
-  button.hand_cursor = true;
-  button.on(event::kClick, kButtonListener, [&game, handler] { handler(game); });
+  on_fresh_click(game.runtime.tweens, button, kButtonListener, [&game, handler] { handler(game); });
 }
 
 void stop_loop(Game& game) {
@@ -138,6 +138,7 @@ void hlavne_listenery_off(Game& game) {
   for (Clip* button : {&game.hud.rest1->get("rest"), &game.hud.menu1->get("menu_nev")}) {
     button->off(event::kMouseOut, kButtonListener);
     button->off(event::kClick, kButtonListener);
+    button->off(event::kTouchBegin, kButtonListener);
   }
   game.timers.cas.set_handler({});
   if (game.hud.well_done)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "front_end_fixture.h"
+#include "game/play/failure.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,20 @@ TEST_F(Results, TheKeyShowsTheBadgesEarnedAndGivesTheScoreBack) {
   EXPECT_GT(root->index_of(*game.hud.text_bonus), root->index_of(*game.hud.well_done));
   press("well_done_nevid");
   EXPECT_EQ(root->frame(), kMenuFrame);
+}
+
+TEST_F(Results, TheFailedScreensButtonsTakeOnlyATapOnceTheyAreInPlace) {
+  open({.day = 1});
+  raise_curtain();
+  ukaz_failed(game, "you_died");
+  // Halfway through the failed screen's buttons sliding in.
+  seconds(0.95);
+  tap(clip("re.restartuj_ma").global_bounds().centre());
+  seconds(0.5);
+  EXPECT_TRUE(game.level.restart_vybehnuty) << "a tap as the button slid in restarted";
+  tap("re.restartuj_ma");
+  seconds(0.1);
+  EXPECT_FALSE(game.level.restart_vybehnuty);
 }
 
 }  // namespace
