@@ -32,7 +32,8 @@ struct Game {
   Game(platform::Runtime& services, Clip& root_clip)
       : runtime(services),
         root(root_clip),
-        so9(services.storage.open(store_key::kStoreName)),
+        so9(services.storage.open(store_key::kStoreName, {.known = store_key::is_known,
+                                                          .progress = store_key::is_progress})),
         audio(services.mixer) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

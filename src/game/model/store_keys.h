@@ -23,4 +23,9 @@ inline std::string skore(int level) { return "skore" + std::to_string(level); }
 /// A level's most stars.
 inline std::string hviezdy(int level) { return "hviezdy" + std::to_string(level); }
 
+/// Every key above.
+bool is_known(std::string_view key);
+/// The keys whose highest value is the player's: the furthest level, best scores and most stars.
+bool is_progress(std::string_view key);
+
 }  // namespace game::store_key

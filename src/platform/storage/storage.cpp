@@ -17,12 +17,13 @@ Storage::Storage(Log& log, std::filesystem::path data_dir)
   }
 }
 
-Store& Storage::open(std::string_view name) {
+Store& Storage::open(std::string_view name, Store::Keys keys) {
   if (name.empty() || name.find('/') != std::string_view::npos) {
     throw Error(fmt::format("\"{}\" is not a store's name", name));
   }
   const std::string key(name);
-  return stores_.try_emplace(key, log_, path_within(data_dir_, key + ".json")).first->second;
+  return stores_.try_emplace(key, log_, path_within(data_dir_, key + ".json"), std::move(keys))
+      .first->second;
 }
 
 }  // namespace platform

@@ -18,9 +18,9 @@ class Storage {
   /// of the app in the folder is an `Error`.
   Storage(Log& log, std::filesystem::path data_dir);
 
-  /// The store NAME.json; the same name gives the same object. A name that is no plain file name is
-  /// an `Error`.
-  Store& open(std::string_view name);
+  /// The store NAME.json; the same name gives the same object, with the keys told at the first
+  /// opening. A name that is no plain file name is an `Error`.
+  Store& open(std::string_view name, Store::Keys keys = {});
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
  private:

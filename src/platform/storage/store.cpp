@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/core/error.h"
 #include "platform/storage/files.h"
+#include "platform/storage/flat_object.h"
 
 namespace platform {
 namespace {
@@ -15,19 +18,29 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+using Value = std::variant<int, bool, std::string>;
+
 /// Nothing for what a store does not hold.
-template <typename Value>
-std::optional<Value> value_of(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_string() && json.get_ref<const std::string&>().size() <= Store::kLongestText) {
-    return json.get<std::string>();
+std::optional<Value> value_of(const FlatMember& member) {
+  if (member.key.size() > Store::kLongestKey) return std::nullopt;
+  if (const auto* flag = std::get_if<bool>(&member.value)) return *flag;
+  if (const auto* text = std::get_if<std::string>(&member.value)) {
+    if (text->size() <= Store::kLongestText) return *text;
   }
-  if (json.is_number_unsigned() && json.get<std::uint64_t>() <= INT_MAX) return json.get<int>();
-  if (json.is_number_integer() && !json.is_number_unsigned() &&
-      json.get<std::int64_t>() >= INT_MIN && json.get<std::int64_t>() <= INT_MAX) {
-    return json.get<int>();
+  if (const auto* integer = std::get_if<std::int64_t>(&member.value)) {
+    if (*integer >= INT_MIN && *integer <= INT_MAX) return static_cast<int>(*integer);
   }
   return std::nullopt;
+}
+
+void add_once(std::vector<std::string>& list, std::string_view item) {
+  if (std::ranges::find(list, item) == list.end()) list.emplace_back(item);
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
+  return text;
 }
 
 /// The first few, quoted; the log escapes what they hold, since the file may be anyone's.
@@ -43,7 +56,25 @@ std::string listed(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-Store::Store(Log& log, fs::path file) : log_(log), file_(std::move(file)) {
+std::string Store::Damage::told() const {
+  std::vector<std::string> causes;
+  if (!left_out.empty()) {
+    causes.push_back(
+        fmt::format("left out {}, which held no integer, flag or short text", listed(left_out)));
+  }
+  if (!unreadable.empty()) {
+    causes.push_back(fmt::format("left out {}, which could not be read ({})", listed(unreadable),
+                                 joined(why_unreadable, ", ")));
+  }
+  if (!twice.empty()) {
+    causes.push_back(fmt::format(
+        "{} stood twice, and the higher progress or the later setting is kept", listed(twice)));
+  }
+  return joined(causes, "; ");
+}
+
+Store::Store(Log& log, fs::path file, Keys keys)
+    : log_(log), file_(std::move(file)), keys_(std::move(keys)) {
   std::optional<std::string> bytes;
   try {
     bytes = read_plain_file(file_, kLargestFile);
@@ -61,40 +92,48 @@ Store::~Store() {
   if (failed_ && kept_from_writing_.empty()) flush();
 }
 
+// Nothing below the top level is kept; and every flush writes every key, so a file of countless
+// small ones would make each slow.
 void Store::load(const std::string& bytes) {
-  // Nothing below the top level is kept, so no nesting builds anything; and every flush writes
-  // every key, so a file of countless small ones would make each slow.
-  std::size_t keys = 0;
-  const auto top_level = [&](int depth, Json::parse_event_t event, Json&) {
-    if (depth == 1 && event == Json::parse_event_t::key && ++keys > kMostKeys) {
-      throw Error(
-          fmt::format("{} holds more than the {} keys that it may", file_.string(), kMostKeys));
-    }
-    return depth < 2;
-  };
-  Json json;
+  std::vector<FlatMember> members;
   try {
-    json = Json::parse(bytes, top_level, false);
+    members = read_flat_object(bytes, kMostKeys);
   } catch (const Error& error) {
-    return set_aside(error.what());
+    return set_aside(fmt::format("{} {}", file_.string(), error.what()));
   }
-  if (!json.is_object()) return set_aside(fmt::format("{} holds no JSON object", file_.string()));
-  std::vector<std::string> left_out;
-  for (const auto& [key, value] : json.items()) {
-    const auto kept = key.size() <= kLongestKey ? value_of<Value>(value) : std::nullopt;
-    if (kept) {
-      values_[key] = *kept;
-    } else {
-      left_out.push_back(key);
-    }
+  Damage damage;
+  std::set<std::string_view> seen;
+  for (const FlatMember& member : members) {
+    if (!seen.insert(member.key).second) add_once(damage.twice, member.key);
+    take(member, damage);
   }
-  if (left_out.empty()) {
+  const std::string told = damage.told();
+  if (told.empty()) {
     as_read_ = bytes;
     return;
   }
+  keep_a_copy(bytes, fmt::format("{}: {}", file_.string(), told));
+}
 
-  keep_a_copy(bytes, fmt::format("{}: left out {}, which held no integer, flag or short text",
-                                 file_.string(), listed(left_out)));
+void Store::take(const FlatMember& member, Damage& damage) {
+  if (const auto* broken = std::get_if<FlatMember::Damaged>(&member.value)) {
+    damage.unreadable.push_back(member.key);
+    add_once(damage.why_unreadable, broken->cause);
+  } else if (auto kept = value_of(member)) {
+    const auto [place, fresh] = values_.try_emplace(member.key, *kept);
+    if (!fresh) place->second = better(member.key, std::move(place->second), std::move(*kept));
+  } else {
+    damage.left_out.push_back(member.key);
+  }
+}
+
+Store::Value Store::better(std::string_view key, Value earlier, Value later) const {
+  if (keys_.progress && keys_.progress(key)) {
+    const int* first = std::get_if<int>(&earlier);
+    const int* second = std::get_if<int>(&later);
+    if (first && (!second || *first > *second)) return earlier;
+  }
+  return later;
 }
 
 // The next flush writes over the file, so what it held goes aside first.
@@ -145,6 +184,7 @@ std::optional<std::string> Store::get_text(std::string_view key) const {
 }
 
 void Store::set(std::string_view key, Value value) {
+  if (!set_here_.contains(key)) set_here_.emplace(key);
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   // A value of another type can only have come from an edited file.
@@ -160,6 +200,26 @@ void Store::set_int(std::string_view key, int value) { set(key, value); }
 void Store::set_flag(std::string_view key, bool value) { set(key, value); }
 
 void Store::set_text(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+bool Store::owns(std::string_view key) const {
+  return (keys_.known && keys_.known(key)) || set_here_.contains(key);
+}
+
+// A save that was read stays savable once the owner adds its own keys: others make room, the last
+// first.
+std::vector<std::string> Store::make_room() {
+  std::vector<std::string> dropped;
+  const auto own =
+      std::ranges::count_if(values_, [this](const auto& entry) { return owns(entry.first); });
+  if (static_cast<std::size_t>(own) > kMostKeys) return dropped;
+  for (auto place = values_.end(); values_.size() > kMostKeys && place != values_.begin();) {
+    --place;
+    if (owns(place->first)) continue;
+    dropped.push_back(place->first);
+    place = values_.erase(place);
+  }
+  return dropped;
+}
 
 // What the next start could not read is not written. Laid out for reading when that leaves it
 // small enough.
@@ -178,14 +238,38 @@ std::string Store::text() const {
   throw Error(fmt::format("it would be above the {} bytes that it may be", kLargestFile));
 }
 
+// Before a flush writes over what the file holds. What was read and already copied aside, or
+// never there, needs no copy.
+void Store::keep_what_is_on_disk(std::string_view cause) {
+  if (!as_read_.empty()) return keep_a_copy(std::exchange(as_read_, {}), cause);
+  std::optional<std::string> bytes;
+  try {
+    if (written_) bytes = read_plain_file(file_, kLargestFile);
+  } catch (const Error& error) {
+    kept_from_writing_ = error.what();
+  }
+  if (bytes) return keep_a_copy(*bytes, cause);
+  log_.report(cause);
+}
+
+// What the file holds that this flush retypes or drops: told, and kept aside first.
+std::string Store::what_goes() {
+  std::vector<std::string> causes;
+  if (!retyped_.empty()) {
+    causes.push_back(fmt::format("{} held a value of another type", listed(retyped_)));
+    retyped_.clear();
+  }
+  if (const auto dropped = make_room(); !dropped.empty()) {
+    causes.push_back(fmt::format("left out {}, which it does not know, to keep within the {} keys",
+                                 listed(dropped), kMostKeys));
+  }
+  return causes.empty() ? "" : fmt::format("{}: {}", file_.string(), joined(causes, "; "));
+}
+
 bool Store::flush() {
   if (!changed_) return true;
   try {
-    if (!retyped_.empty()) {
-      keep_a_copy(as_read_, fmt::format("{}: {} held a value of another type", file_.string(),
-                                        listed(retyped_)));
-      retyped_.clear();
-    }
+    if (const std::string goes = what_goes(); !goes.empty()) keep_what_is_on_disk(goes);
     if (!kept_from_writing_.empty()) throw Error(kept_from_writing_);
     write_file_atomically(file_, text());
   } catch (const Error& error) {
@@ -194,6 +278,7 @@ bool Store::flush() {
     return false;
   }
   as_read_.clear();
+  written_ = true;
   changed_ = failed_ = false;
   return true;
 }

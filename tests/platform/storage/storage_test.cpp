@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/core/error.h"
+#include "platform/core/random.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "support/temp_dir.h"
@@ -22,6 +23,7 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -30,7 +32,9 @@ using testing::HasSubstr;
 class Stores : public testing::Test {
  protected:
   /// The store as the next run of the app finds it.
-  Store& restart() { return storage.emplace(log, dir / "data").open("tank"); }
+  Store& restart(Store::Keys keys = {}) {
+    return storage.emplace(log, dir / "data").open("tank", std::move(keys));
+  }
   std::string saved() const { return read_file(dir / "data/tank.json"); }
 
   std::vector<std::string> lines;
@@ -133,7 +137,11 @@ TEST_F(Stores, WhatAFlushWritesCanAlwaysBeReadBack) {
   EXPECT_EQ(restart().get_text("k4094"), std::string(244, 'x'));
 
   const std::pair<std::function<void(Store&)>, const char*> unreadable[] = {
-      {[](Store& store) { store.set_int("one too many", 1); }, "hold more than the 4096 keys"},
+      {[](Store& store) {
+         for (std::size_t key = 0; key <= Store::kMostKeys; ++key)
+           store.set_int(fmt::format("n{}", key), 1);
+       },
+       "hold more than the 4096 keys"},
       {[](Store& store) { store.set_text("k0", std::string(Store::kLargestFile, 'x')); },
        "be above the"},
   };
@@ -200,12 +208,11 @@ TEST_F(Stores, WhatIsNoPlainFileOfASaneSizeIsSetAsideWithoutBeingRead) {
 
 TEST_F(Stores, AKeyThatHoldsWhatAStoreCannotGetsItsDefaultAndTheRestStay) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  const std::string content = R"({"levelik": 7, "hviezdy1": 3, "kvalita": "low", "newUser": false,
-      "big": 2147483647, "low": -2147483648, "null": null, "real": 5200.0, "over": 3000000000,
+  const std::string content = R"({"\u001b[2J": null, "levelik": 7, "hviezdy1": 3, "kvalita": "low",
+      "newUser": false, "big": 2147483647, "low": -2147483648, "null": null, "real": 5200.0, "over": 3000000000,
       "under": -2147483649, "array": [1], "object": {"a": 1}, "deep": )" +
                               deep + R"(, "long": ")" + std::string(Store::kLongestText + 1, 'x') +
-                              R"(", "\u001b[2J": null, ")" +
-                              std::string(Store::kLongestKey + 1, 'k') + R"(": 1})";
+                              R"(", ")" + std::string(Store::kLongestKey + 1, 'k') + R"(": 1})";
   dir.write("data/tank.json", content);
   Store& store = restart();
   EXPECT_EQ(store.get_int("levelik"), 7);
@@ -228,6 +235,133 @@ TEST_F(Stores, AKeyThatHoldsWhatAStoreCannotGetsItsDefaultAndTheRestStay) {
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(restart().get_int("levelik"), 7);
   EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+}
+
+// A strict reader refuses the whole file for any of these.
+TEST_F(Stores, AValueThatCannotBeReadCostsOnlyItsKey) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"("skore7": 1e400)", "which held no integer"},
+      {"\"skore7\": \"\xc3(\"", "could not be read (broken UTF-8)"},
+      {R"("skore7": "\ud800")", "could not be read (a lone surrogate)"},
+      {"\"skore7\": \"a\0b\""s, "could not be read (a raw control character)"},
+      {"\"skore\xff\": 7", "could not be read (broken UTF-8)"},
+  };
+  for (const auto& [member, cause] : cases) {
+    const std::string content =
+        R"({"levelik": 7, )" + member + R"(, "kvalita": "v\u00e9ka", "newUser": true})";
+    fs::remove_all(dir / "data");
+    dir.write("data/tank.json", content);
+    lines.clear();
+    Store& store = restart();
+    EXPECT_EQ(store.get_int("levelik"), 7) << member;
+    EXPECT_EQ(store.get_text("kvalita"), "véka") << member;
+    EXPECT_EQ(store.get_flag("newUser"), true) << member;
+    EXPECT_FALSE(store.has("skore7")) << member;
+    ASSERT_EQ(lines.size(), 1) << member;
+    EXPECT_THAT(lines[0],
+                AllOf(HasSubstr(R"("skore)"), HasSubstr(cause), HasSubstr(".unreadable")));
+    store.set_int("skore1", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(restart().get_int("levelik"), 7) << member;
+    EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content) << member;
+  }
+}
+
+TEST_F(Stores, AKeyNamedTwiceKeepsTheHigherProgressAndTheLaterSettingAndTheFileAside) {
+  const std::string content = R"({"skore7": 777, "hudba": 1, "skore7": 5, "hudba": 0, "skore8": 3,
+      "skore8": "x", "skore9": "x", "skore9": 4, "skore9": 2})";
+  dir.write("data/tank.json", content);
+  const auto progress = [](std::string_view key) { return key.starts_with("skore"); };
+  Store& store = restart({.progress = progress});
+  EXPECT_EQ(store.get_int("skore7"), 777);
+  EXPECT_EQ(store.get_int("hudba"), 0);
+  EXPECT_EQ(store.get_int("skore8"), 3);
+  EXPECT_EQ(store.get_int("skore9"), 4);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_THAT(lines[0], AllOf(HasSubstr(R"("skore7", "hudba", "skore8", "skore9" stood twice)"),
+                              HasSubstr(".unreadable")));
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+  EXPECT_EQ(restart().get_int("skore7"), 5) << "without a word of progress, the later";
+}
+
+// Without that, once the owner added a key of its own, every save failed.
+TEST_F(Stores, AFullSaveMakesRoomForItsOwnersKeysAndKeepsTheFileAside) {
+  std::string content = R"({"level": 3)";
+  for (std::size_t key = 1; key < Store::kMostKeys; ++key) {
+    content += fmt::format(R"(, "x{:04}": {})", key, key);
+  }
+  content += "}";
+  dir.write("data/tank.json", content);
+  const Store::Keys keys{.known = [](std::string_view key) { return key.starts_with("level"); }};
+  Store& store = restart(keys);
+  store.set_int("level", 4);
+  store.set_int("level2", 1);
+  store.set_int("late", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_THAT(lines,
+              ElementsAre(AllOf(HasSubstr(R"(left out "x4095", "x4094", which it does not know)"),
+                                HasSubstr(".unreadable"))));
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+
+  // What this store wrote goes aside too, before it drops more.
+  const std::string written = saved();
+  store.set_int("later", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable-2"), written);
+  const Store& again = restart(keys);
+  for (const char* key : {"level2", "late", "later", "x0001", "x4092"})
+    EXPECT_TRUE(again.has(key)) << key;
+  EXPECT_EQ(again.get_int("level"), 4);
+  EXPECT_FALSE(again.has("x4093"));
+}
+
+// Damage to one value, made of hostile pieces, never costs another key or the file as it was.
+TEST_F(Stores, GeneratedDamageToOneValueLosesNoOtherKey) {
+  struct Member {
+    std::string key, json;
+    std::function<bool(const Store&)> kept;
+  };
+  const Member members[] = {
+      {"levelik", "7", [](const Store& store) { return store.get_int("levelik") == 7; }},
+      {"kvalita", R"("v\u00e9ka")",
+       [](const Store& store) { return store.get_text("kvalita") == "véka"; }},
+      {"newUser", "false", [](const Store& store) { return store.get_flag("newUser") == false; }},
+      {"deep", R"([{"a": "]"}])", [](const Store& store) { return !store.has("deep"); }},
+      {"skore2", "-1", [](const Store& store) { return store.get_int("skore2") == -1; }},
+  };
+  // Those in quotes only: outside a text they would break the object itself.
+  const std::string quoted_only[] = {"\\\"", "\n", " "};
+  const std::string pieces[] = {
+      "\0"s,   "\xff", "\xc3", "\xed\xa0\x80", "\\ud800", "\\udc00", "\\u00", "\\q", "\x01",
+      "1e400", "01",   "é",    "\xe2\x80\xae", "x",       "-",       "true"};
+  Random random(14);
+  for (int round = 0; round < 300; ++round) {
+    const bool quoted = random.below(2);
+    std::string value;
+    for (int piece = random.below(4); piece >= 0; --piece) {
+      value += quoted && !random.below(5) ? quoted_only[random.below(std::size(quoted_only))]
+                                          : pieces[random.below(std::size(pieces))];
+    }
+    if (quoted) value = '"' + value + '"';
+    const auto broken = static_cast<std::size_t>(random.below(std::size(members)));
+    std::string content = "{";
+    for (std::size_t at = 0; at < std::size(members); ++at) {
+      content += fmt::format(R"({}"{}": {})", at ? ", " : "", members[at].key,
+                             at == broken ? value : members[at].json);
+    }
+    content += "}";
+    fs::remove_all(dir / "data");
+    lines.clear();
+    const Store store(log, dir.write("data/tank.json", content));
+    for (std::size_t at = 0; at < std::size(members); ++at) {
+      EXPECT_TRUE(at == broken || members[at].kept(store)) << content << ": " << members[at].key;
+    }
+    const fs::path aside = dir / "data/tank.json.unreadable";
+    EXPECT_EQ(fs::exists(aside), !lines.empty()) << content;
+    if (fs::exists(aside)) {
+      EXPECT_EQ(read_file(aside), content);
+    }
+  }
 }
 
 TEST_F(Stores, AValueOfTheWrongTypeIsCopiedAsideBeforeItIsReplaced) {
