@@ -26,6 +26,8 @@ constexpr double kLevel = 88, kStretch = 1.1, kAhead = 90;
 // Pixels that the view may lean further in a frame, below the eye's sense of a jump; the zoom
 // while eating adds a pixel or two.
 constexpr double kMostLean = 7;
+// Pixels that a vehicle in the jaws sinks for each frame the head looks lower.
+constexpr double kDropPerFrame = 4;
 // Pictures whose areas differ by less than this are alike in size.
 constexpr double kAlike = 1.5;
 
@@ -138,6 +140,17 @@ double look_height_on_way(const game::Game& game, double from, double wanted) {
     (near_enough(middle) ? near : far) = middle;
   }
   return near;
+}
+
+double above_ground(const game::Game& game, double error) {
+  const platform::Clip& state = game::state_clip(game);
+  const platform::Clip* foot = state.find("noha1");
+  const platform::Clip* other = state.find("noha2");
+  if (!foot || !other) return error;
+  const double ground = std::max(foot->global_position().y, other->global_position().y);
+  const double below = game::jaw_clip(game).get("auto").global_bounds().bottom() - ground;
+  // Looking lower by a frame lowers the vehicle by a few pixels.
+  return std::min(error, -below / kDropPerFrame);
 }
 
 Vec2 finger_at(const game::Game& game, double look_height) {

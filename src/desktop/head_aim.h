@@ -38,6 +38,10 @@ double look_height_toward(const game::Game& game, double error);
 /// further, so that a click never makes the picture jump. Once a frame, from where it was.
 double look_height_on_way(const game::Game& game, double from, double wanted);
 
+/// The error, held back so that a vehicle in the jaws, which hangs below them, stays above the
+/// ground the dinosaur stands on.
+double above_ground(const game::Game& game, double error);
+
 /// Where a finger on the right stick gives the look height.
 platform::Vec2 finger_at(const game::Game& game, double look_height);
 

@@ -160,7 +160,8 @@ void RightThumb::lean(const game::Game& game) {
   const Vec2 at = target(game);
   const bool throwing =
       (hold_ == Hold::kResting || hold_ == Hold::kAiming) && full(game::jaw_clip(game));
-  const double error = throwing ? throw_error(game, at) : aim_error(game, at);
+  double error = throwing ? throw_error(game, at) : aim_error(game, at);
+  if (carrying(game::jaw_clip(game))) error = above_ground(game, error);
   // The view may lean only so far between two frames, whatever moves the finger in between.
   if (game.counters.poco != frame_.first) frame_ = {game.counters.poco, game.controls.mouseY2};
   const double height = look_height_toward(game, error);
