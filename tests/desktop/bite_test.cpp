@@ -414,6 +414,24 @@ TEST_F(Biting, ACarHeldInTheJawsStaysAboveTheStreetWhereverThePointerGoes) {
   }
 }
 
+TEST_F(Biting, ABarrelThrownAtACarWrecksThatOneAndNotTheOneBehind) {
+  open({.markers = game::marker("obj_sudok01", {5.5, -1}) + "," +
+                   game::marker("obj_auto01", {16, -1}) + "," +
+                   game::marker("obj_auto01", {21, -1})});
+  frames(40);
+  const auto things = bodies("auto");
+  ASSERT_EQ(things.size(), 3U);
+  click(game::record(things[0]).global_bounds(), 0, 2);
+  frames(16);
+  ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
+  const Vec2 first_car = game::record(things[1]).global_bounds().centre();
+  keys.mouse_down(first_car);
+  keys.mouse_up(first_car);
+  frames(60);
+  EXPECT_FALSE(things[1]->alive());
+  EXPECT_TRUE(things[2]->alive());
+}
+
 TEST_F(Biting, AClickNeverBreathesFireButHoldingOnDoes) {
   for (const int milliseconds : {80, 500, 900}) {
     open({.markers = game::marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {6, -1.2})});
