@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ void VoiceBank::queue(Change change) {
   const auto pending = std::ranges::find(changes_, change.id, &Change::id);
   if (pending == changes_.end()) {
     changes_.push_back(std::move(change));
-    if (changes_.size() > kMostPending) drop_oldest_start();
+    if (changes_.size() > kMostPending) drop_oldest();
   } else if (!merge(*pending, change)) {
     changes_.erase(pending);
   }
@@ -59,14 +60,20 @@ bool VoiceBank::merge(Change& pending, const Change& change) {
   return true;
 }
 
-/// A start that has waited longest is the likeliest to be over already; repeating sounds last.
-void VoiceBank::drop_oldest_start() {
-  const auto once = [](const Change& change) {
-    return change.voice && change.voice->plays_left == 1;
-  };
-  auto oldest = std::ranges::find_if(changes_, once);
-  if (oldest == changes_.end()) oldest = changes_.begin();
-  changes_.erase(oldest);
+/// A start that has waited longest is the likeliest to be over already; repeating sounds last, and
+/// a stop, which would leave a voice running, goes only if nothing else is queued.
+void VoiceBank::drop_oldest() {
+  const std::function<bool(const Change&)> in_order[] = {
+      [](const Change& change) { return change.voice && change.voice->plays_left == 1; },
+      [](const Change& change) { return change.voice.has_value(); },
+      [](const Change& change) { return !change.stop; }};
+  for (const auto& kind : in_order) {
+    if (const auto oldest = std::ranges::find_if(changes_, kind); oldest != changes_.end()) {
+      changes_.erase(oldest);
+      return;
+    }
+  }
+  changes_.erase(changes_.begin());
 }
 
 std::size_t VoiceBank::pending_changes() {

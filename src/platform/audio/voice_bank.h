@@ -60,7 +60,7 @@ class VoiceBank {
 
   void queue(Change change);
   static bool merge(Change& pending, const Change& change);
-  void drop_oldest_start();
+  void drop_oldest();
   void apply(Change& change);
   void limit(std::span<std::int16_t> out);
 

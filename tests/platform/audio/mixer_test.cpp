@@ -219,18 +219,23 @@ TEST(VoiceQueue, KeepsOnlyTheLatestStateOfEachVoiceWhileNothingIsMixed) {
   const auto tone = std::make_shared<Sample>("late_tone", kSounds / "late_tone.ogg");
   tone->prepare();
   VoiceBank voices;
+  std::vector<std::int16_t> out(2 * 4410);
+  // A loop already playing, whose stop must not be lost in the crowd that follows.
+  voices.start(-1, tone, 550, 99, 1);
+  voices.render(out);
+  voices.stop(-1);
+  // Starts of sounds long over, as the clock runs while the device is stuck. The tone opens on
+  // silence, so those that are kept are not heard below.
+  for (int id = 2; id < 100'000; ++id) voices.start(id, tone, 0, id % 3 ? 1 : 9, 1);
   voices.start(0, tone, 550, 99, 1);
+  for (int i = 0; i < 10'000; ++i) voices.set_volume(0, i % 2 ? 0.25 : 0.75);
   voices.start(1, tone, 550, 1, 1);
   voices.stop(1);
-  for (int i = 0; i < 10'000; ++i) voices.set_volume(0, i % 2 ? 0.25 : 0.75);
-  // Starts of sounds long over, as the clock runs while the device is stuck.
-  for (int id = 2; id < 100'000; ++id) voices.start(id, tone, 0, 1, 1);
   EXPECT_LE(voices.pending_changes(), VoiceBank::kMostPending);
 
-  std::vector<std::int16_t> out(2 * 4410);
   voices.render(out);
-  // Only the repeating voice sounds, at its last volume; the silent start of each one-shot hides
-  // whether it was kept.
+  voices.render(out);
+  // Only the loop started last sounds, at its last volume.
   EXPECT_NEAR(std::ranges::max(out) / 32768.0, 0.5 * 0.25, 0.02);
   EXPECT_EQ(voices.pending_changes(), 0);
 }
