@@ -4,6 +4,7 @@
 
 #include "platform/art/text.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "support/hostile_pictures.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,7 @@ namespace {
 
 TEST(Art, AShapeIsDrawnInItsOwnCoordinatesAndPalette) {
   const test_support::TempDir folder;
+  const Log log;
   write_file_atomically(folder.path() / "car.svg", R"svg(
     <svg xmlns="http://www.w3.org/2000/svg" viewBox="5 5 1 1">
       <style>.paint { fill: #00f } .red .paint { fill: #f00 }</style>
@@ -21,7 +23,7 @@ TEST(Art, AShapeIsDrawnInItsOwnCoordinatesAndPalette) {
       <g id="ghost" opacity="0.5"><use href="#door"/></g>
     </svg>)svg");
   write_file_atomically(folder.path() / "torn.svg", "<svg><g id='a'>");
-  ArtStore store(folder.path());
+  ArtStore store(folder.path(), log);
   EXPECT_EQ(store.get("car#car").bounds(), (Rect{-900, -300, 1200, 200}));
   EXPECT_EQ(store.get("car#car").rasterise(0.1).picture.at(10, 10), 0xff0000ff);
   EXPECT_EQ(store.get("car#car@red").rasterise(0.1).picture.at(10, 10), 0xffff0000);
@@ -31,7 +33,8 @@ TEST(Art, AShapeIsDrawnInItsOwnCoordinatesAndPalette) {
   }
 }
 
-TEST(Art, AnEmbeddedPictureIsRefusedUnlessItIsSmallData) {
+// A refused picture is left out with its reason, and the rest of its shape is drawn.
+TEST(Art, AnEmbeddedPictureIsLeftOutUnlessItIsSmallData) {
   const test_support::TempDir folder;
   const auto svg = [&folder](const std::string& name, std::string shape, int depth = 0) {
     for (int level = 0; level < depth; ++level) shape = "<g>" + shape + "</g>";
@@ -52,27 +55,34 @@ TEST(Art, AnEmbeddedPictureIsRefusedUnlessItIsSmallData) {
       {image(png(test_support::png_claiming(20'000, 20'000))),
        "20000 × 20000 pixels, more than 4096 on a side (<image>)"},
       {image(test_support::data_url("image/jpeg", test_support::jpeg_of_many_scans())),
-       "1324 scans or frames"},
+       "more than 100 scans, too many to decode (<image>)"},
+      {image(test_support::data_url("image/jpeg", test_support::jpeg_of_scans(256, 3006, true))),
+       "more than 100 scans, too many to decode (<image>)"},
       {image("data:image/png,%89PNG%0d%0a%1a%0a%00%00%00%0dIHDR%00%01%00%00%00%00%00%01"),
        "65536 × 1 pixels"},
       {image(test_support::data_url("image/svg+xml", "<svg/>")), "not a PNG, JPEG or GIF"},
       {image("huge.png"), "must be data"},
-      {R"(<use href="data:image/svg+xml,%3Csvg/%3E#x"/>)", "only a picture"},
-      {R"svg(<rect fill="url( 'data:image/svg+xml,%3Csvg/%3E#p')"/>)svg", "only a picture"},
+      {R"(<rect width="9" height="9"/><use href="data:image/svg+xml,%3Csvg/%3E#x"/>)",
+       "only a picture"},
+      {R"svg(<rect width="9" height="9"/><rect fill="url( 'data:image/svg+xml,%3Csvg/%3E#p')"/>)svg",
+       "only a picture"},
   };
-  ArtStore store(folder.path());
+  std::vector<std::string> lines;
+  const Log log([&lines](std::string_view line) { lines.emplace_back(line); });
+  ArtStore store(folder.path(), log);
   const Picture shown = store.get("small#a").rasterise(1).picture;
   EXPECT_EQ(shown.at(shown.width / 2, shown.height / 2), 0xffff0000);
+  EXPECT_THAT(lines, testing::IsEmpty());
   for (std::size_t i = 0; i < std::size(refused); ++i) {
     const std::string name = "bad" + std::to_string(i);
     svg(name, refused[i].first, i == 0 ? 100 : 0);
-    try {
-      (void)store.get(name + "#a");
-      ADD_FAILURE() << refused[i].second;
-    } catch (const Error& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(name + ".svg: "));
-      EXPECT_THAT(error.what(), testing::HasSubstr(refused[i].second));
-    }
+    lines.clear();
+    const Picture drawn = store.get(name + "#a").rasterise(1).picture;
+    EXPECT_EQ(drawn.at(drawn.width / 2, drawn.height / 2), 0xff000000) << refused[i].second;
+    ASSERT_EQ(lines.size(), 1U) << refused[i].second;
+    EXPECT_THAT(lines[0], testing::HasSubstr(name + ".svg: "));
+    EXPECT_THAT(lines[0], testing::HasSubstr(refused[i].second));
+    EXPECT_THAT(lines[0], testing::EndsWith("; left out"));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "support/hostile_pictures.h"
@@ -24,12 +25,8 @@ TEST(PictureCost, IsReadFromTheStructureOfTheFile) {
   const std::pair<std::string, PictureCost> cases[] = {
       {Picture::filled(300, 20).encode_png(), {300, 20, 1}},
       {test_support::png_claiming(100'000, 3), {100'000, 3, 1}},
-      {read_file("tests/shell/samples/ramp.jpg"), {9, 9, 1}},
-      {test_support::jpeg_of_many_scans(), {64, 64, 1324}},
-      {with_stray_byte_before_second_scan(test_support::jpeg_of_many_scans()), {64, 64, 1324}},
       {read_file("tests/shell/samples/ramp.gif"), {9, 9, 1}},
       {test_support::gif_of_frames(2000, 1000, 40), {2000, 1000, 40}},
-      {"\xff\xd8\xff", {0, 0, 1}},
       {"GIF8", {0, 0, 1}},
   };
   for (const auto& [bytes, cost] : cases) {
@@ -38,6 +35,52 @@ TEST(PictureCost, IsReadFromTheStructureOfTheFile) {
               std::tuple(cost.width, cost.height, cost.passes))
         << cost.width;
   }
+}
+
+// libjpeg itself counts the scans, so no trick of the markers can hide one.
+TEST(Jpeg, IsRefusedPastItsScansAsLibjpegStartsThem) {
+  using test_support::jpeg_of_scans;
+  const std::pair<std::string, std::string> refused[] = {
+      {test_support::jpeg_of_many_scans(), "more than 100 scans"},
+      {with_stray_byte_before_second_scan(test_support::jpeg_of_many_scans()), "100 scans"},
+      {jpeg_of_scans(256, 3006), "more than 100 scans"},
+      {jpeg_of_scans(256, 3006, true), "more than 100 scans"},
+      {jpeg_of_scans(2048, 17), "more than 16 scans"},
+      {jpeg_of_scans(5000, 1), "5000 × 5000 pixels"},
+      {"\xff\xd8\xff", "broken"},
+      {read_file("tests/shell/samples/ramp.jpg").substr(0, 200), "broken"},
+  };
+  for (const auto& [bytes, error] : refused) {
+    EXPECT_THAT([&] { (void)Picture::decode(bytes); },
+                testing::ThrowsMessage<Error>(HasSubstr(error)))
+        << error;
+    EXPECT_THAT([&] { check_picture(bytes); }, testing::ThrowsMessage<Error>(HasSubstr(error)));
+  }
+  EXPECT_EQ(Picture::decode(jpeg_of_scans(64, 100)).width, 64);
+  EXPECT_EQ(Picture::decode(jpeg_of_scans(64, 100, true)).width, 64);
+  const Picture ramp = Picture::decode(read_file("tests/shell/samples/ramp.jpg"));
+  EXPECT_EQ(std::pair(ramp.width, ramp.height), std::pair(9, 9));
+  EXPECT_EQ(ramp.at(4, 4) >> 24, 0xffU);
+}
+
+TEST(Jpeg, IsStoppedMidFileWhenTimeRunsOut) {
+  int asked = 0;
+  const auto three_times = [&asked] { return ++asked <= 3; };
+  EXPECT_THAT([&] { (void)Picture::decode(test_support::jpeg_of_scans(64, 50), {}, three_times); },
+              testing::ThrowsMessage<Error>(HasSubstr("took too long")));
+  EXPECT_EQ(asked, 4);
+}
+
+TEST(Formats, ThatAUseDoesNotTakeAreRefused) {
+  const std::string gif = read_file("tests/shell/samples/ramp.gif");
+  EXPECT_EQ(Picture::decode(gif).width, 9);
+  EXPECT_THAT([&] { (void)Picture::decode(gif, {.formats = kPngOnly}); },
+              testing::ThrowsMessage<Error>(HasSubstr("a gif picture, which is not taken here")));
+  EXPECT_THROW(
+      (void)Picture::decode(read_file("tests/shell/samples/ramp.jpg"), {.formats = kPngOnly}),
+      Error);
+  EXPECT_EQ(Picture::decode(read_file("tests/shell/samples/ramp.png"), {.formats = kPngOnly}).width,
+            9);
 }
 
 class Decoding : public testing::Test {
@@ -67,7 +110,7 @@ TEST_F(Decoding, RefusesWhatWouldCostTooMuchBeforeDecodingIt) {
       {test_support::png_claiming(20'000, 20'000),
        "20000 × 20000 pixels, more than 4096 on a side"},
       {test_support::png_claiming(4096, 4096), "more than 4194304 in all"},
-      {test_support::jpeg_of_many_scans(), "has 1324 scans or frames"},
+      {test_support::jpeg_of_many_scans(), "more than 100 scans"},
       {test_support::gif_of_frames(2000, 2000, 20), "has 20 scans or frames"},
       {Picture::filled(20, 20).encode_png().substr(0, 40), "broken"},
       {"<svg/>", "not a PNG, JPEG or GIF"},

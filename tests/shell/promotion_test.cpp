@@ -1,3 +1,4 @@
+#include "platform/storage/files.h"
 #include "shell/api/sdk_api.h"
 #include "shell_test.h"
 #include "support/hostile_pictures.h"
@@ -101,8 +102,25 @@ TEST_F(Promotion, AnAtlasTooCostlyToDecodeIsGivenUpWithALineInTheLog) {
   promote(services());
   EXPECT_FALSE(on_stage("promotion") || services().context.info.cpEnabled);
   EXPECT_EQ(count_logged("gave up " + server.url("/scans.jpg") +
-                         ": the picture of 64 × 64 pixels has 1324 scans or frames"),
+                         ": the picture has more than 100 scans, too many to decode"),
             1);
+}
+
+// An atlas whose path names its format must be of that format.
+TEST_F(Promotion, AnAtlasOfAnotherFormatThanItsPathNamesIsGivenUp) {
+  const std::string gif = platform::read_file("tests/shell/samples/ramp.gif");
+  server.reply("/atlas.png", gif);
+  offer(server.url("/atlas.png") + ",link");
+  boot();
+  promote(services());
+  EXPECT_FALSE(on_stage("promotion") || services().context.info.cpEnabled);
+  EXPECT_EQ(count_logged("a gif picture, which is not taken here"), 1);
+
+  server.reply("/atlas.gif", gif);
+  offer(server.url("/atlas.gif") + ",link");
+  boot();
+  promote(services());
+  EXPECT_TRUE(services().context.info.cpEnabled);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ void put_big32(std::string& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 
+std::string big16(std::size_t value) {
+  return {static_cast<char>(value >> 8 & 0xff), static_cast<char>(value & 0xff)};
+}
+
 std::string little16(int value) {
   return {static_cast<char>(value & 0xff), static_cast<char>(value >> 8 & 0xff)};
 }
@@ -39,6 +43,26 @@ std::string png_claiming(int width, int height) {
 }
 
 std::string jpeg_of_many_scans() { return platform::read_file("tests/shell/samples/scans.jpg"); }
+
+std::string jpeg_of_scans(int side, int scans, bool hidden) {
+  // The sample's header, its first scan, then one scan of 33 bytes: its table and an end-of-band
+  // run, which libjpeg repeats over a larger picture as it runs out of data.
+  constexpr std::size_t kFirstRepeat = 326;
+  constexpr std::size_t kRepeatSize = 33;
+  constexpr std::size_t kFrameSize = 158 + 5;
+  constexpr int kPerRun = 1000;
+  const std::string sample = jpeg_of_many_scans();
+  std::string jpeg = sample.substr(0, kFirstRepeat);
+  jpeg.replace(kFrameSize, 4, big16(side) + big16(side));
+  const std::string repeat = sample.substr(kFirstRepeat, kRepeatSize);
+  for (int done = 1; done < scans;) {
+    std::string run;
+    for (int i = 0; i < kPerRun && done < scans; ++i, ++done) run += repeat;
+    if (hidden) jpeg += "\xff\xfe\0\x02\xff\0"s + big16(run.size() + 2);
+    jpeg += run;
+  }
+  return jpeg + "\xff\xd9";
+}
 
 std::string data_url(std::string_view mime, std::string_view bytes) {
   constexpr std::string_view kLetters =

@@ -31,10 +31,12 @@ void request_badge(FrontEnd& front, std::size_t attempt) {
   front.badge_request = front.game.runtime.http->get(url, [&front, attempt](const auto& reply) {
     if (!reply.ok()) return onError(front, attempt, reply.error);
     front.badge_decoding = front.game.runtime.pictures.decode(
-        reply.body, [&front, attempt](const platform::DecodedPicture& decoded) {
+        reply.body,
+        [&front, attempt](const platform::DecodedPicture& decoded) {
           if (!decoded.picture) return onError(front, attempt, decoded.error);
           onCompleteHandler(front, decoded.picture);
-        });
+        },
+        platform::kPngOnly);
   });
 }
 

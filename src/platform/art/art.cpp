@@ -87,12 +87,13 @@ class SvgShape final : public Art {
 
 struct ArtStore::Files {
   std::filesystem::path folder;
+  const Log& log;
   std::map<std::filesystem::path, SvgFile> files;
   std::map<std::string, SvgShape, std::less<>> shapes;
 };
 
-ArtStore::ArtStore(std::filesystem::path folder)
-    : files_(std::make_unique<Files>(Files{std::move(folder)})) {}
+ArtStore::ArtStore(std::filesystem::path folder, const Log& log)
+    : files_(std::make_unique<Files>(Files{std::move(folder), log})) {}
 
 ArtStore::~ArtStore() = default;
 
@@ -110,7 +111,7 @@ const Art& ArtStore::get(std::string_view reference) {
   std::ranges::replace(classes, '@', ' ');
 
   const auto path = path_within(files_->folder, std::string(reference.substr(0, hash)) + ".svg");
-  const SvgFile& file = files_->files.try_emplace(path, path).first->second;
+  const SvgFile& file = files_->files.try_emplace(path, path, files_->log).first->second;
   if (!file.has(id)) throw Error(fmt::format(R"({}: no shape "{}")", path.string(), id));
   return files_->shapes.try_emplace(std::string(reference), reference, file, id, std::move(classes))
       .first->second;

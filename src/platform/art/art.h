@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Log;
+
 /// A picture of something drawn in its own coordinates, and the box there that the picture covers.
 struct Raster {
   Picture picture;
@@ -34,7 +36,8 @@ class Art {
 /// The SVG files under one folder, each read when first asked for.
 class ArtStore {
  public:
-  explicit ArtStore(std::filesystem::path folder);
+  /// A picture that a file may not embed is left out of its shapes, and said so in `log`.
+  ArtStore(std::filesystem::path folder, const Log& log);
   ~ArtStore();
 
   /// The shape "file#id@palette…", which lives as long as the store. Throws Error when the file

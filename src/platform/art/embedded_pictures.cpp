@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <functional>
 #include <string>
 
+#include "platform/art/picture.h"
 #include "platform/core/error.h"
 
 namespace platform {
@@ -59,7 +63,8 @@ std::string_view reference_of(const pugi::xml_node& node) {
   return {};
 }
 
-void check_picture(std::string_view reference, const PictureLimits& limits) {
+void check_reference(std::string_view reference, const PictureLimits& limits,
+                     const std::function<bool()>& go_on) {
   if (reference.empty()) return;
   const std::size_t comma = reference.find(',');
   if (!reference.starts_with("data:") || comma == std::string_view::npos) {
@@ -69,11 +74,7 @@ void check_picture(std::string_view reference, const PictureLimits& limits) {
   const std::string_view payload = reference.substr(comma + 1);
   const std::string bytes =
       header.ends_with(";base64") ? from_base64(payload) : from_percents(payload);
-  const PictureCost cost = cost_of_picture(bytes);
-  if (cost.width == 0 || cost.height == 0) {
-    throw Error("an embedded picture is not a PNG, JPEG or GIF of some size");
-  }
-  check_cost(cost, limits);
+  check_picture(bytes, limits, go_on);
 }
 
 // A url() of data could bring in a whole document, and with it pictures of any size.
@@ -86,11 +87,12 @@ bool names_data(std::string_view text) {
   return false;
 }
 
-void check_element(const pugi::xml_node& node, const PictureLimits& limits) {
+void check_element(const pugi::xml_node& node, const PictureLimits& limits,
+                   const std::function<bool()>& go_on) {
   const std::string_view name = local_name(node.name());
   const std::string_view reference = reference_of(node);
   const bool shows_picture = name == "image" || (name == "feImage" && !reference.starts_with('#'));
-  if (shows_picture) check_picture(reference, limits);
+  if (shows_picture) check_reference(reference, limits, go_on);
   if (!shows_picture && reference.starts_with("data:")) {
     throw Error("only a picture may be embedded as data");
   }
@@ -101,29 +103,39 @@ void check_element(const pugi::xml_node& node, const PictureLimits& limits) {
 }
 
 // Walks without recursing, as the document may be deep.
-struct ImageFinder : pugi::xml_tree_walker {
-  explicit ImageFinder(const PictureLimits& limits) : limits(limits) {}
+struct ElementChecker : pugi::xml_tree_walker {
+  ElementChecker(const PictureLimits& limits, double most_ms)
+      : limits(limits),
+        deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double, std::milli>(most_ms))) {}
 
   bool for_each(pugi::xml_node& node) override {
     try {
-      check_element(node, limits);
+      check_element(node, limits, [this] { return Clock::now() < deadline; });
     } catch (const Error& refusal) {
-      if (node.type() != pugi::node_element) throw;
-      const std::string id = node.attribute("id").value();
-      throw Error(fmt::format("{} (<{}{}>)", refusal.what(), node.name(),
-                              id.empty() ? "" : " id=\"" + id + "\""));
+      // Text that names data is refused as its element.
+      const pugi::xml_node element = node.type() == pugi::node_element ? node : node.parent();
+      if (std::ranges::find(refused, element, &RefusedElement::node) != refused.end()) return true;
+      const std::string id = element.attribute("id").value();
+      refused.push_back({element, fmt::format("{} (<{}{}>)", refusal.what(), element.name(),
+                                              id.empty() ? "" : " id=\"" + id + "\"")});
     }
     return true;
   }
 
+  using Clock = std::chrono::steady_clock;
   const PictureLimits& limits;
+  const Clock::time_point deadline;
+  std::vector<RefusedElement> refused;
 };
 
 }  // namespace
 
-void check_embedded_pictures(pugi::xml_node root, const PictureLimits& limits) {
-  ImageFinder finder(limits);
-  root.traverse(finder);
+std::vector<RefusedElement> refused_elements(pugi::xml_node root, const PictureLimits& limits,
+                                             double most_ms) {
+  ElementChecker checker(limits, most_ms);
+  root.traverse(checker);
+  return std::move(checker.refused);
 }
 
 }  // namespace platform

@@ -1,26 +1,42 @@
 #include "platform/art/picture.h"
 
+#include <fmt/core.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include "platform/art/canvas.h"
+#include "platform/art/jpeg_reader.h"
 #include "platform/core/error.h"
 
 namespace platform {
 namespace {
 
 // Small enough that the work between two questions of `go_on` stays short.
-constexpr std::size_t kPiece = 16 << 10;
+constexpr std::size_t kPiece = 4 << 10;
 
-constexpr std::pair<std::string_view, const char*> kFormats[] = {
-    {"\x89PNG", "png"}, {"\xff\xd8", "jpeg"}, {"GIF8", "gif"}};
+struct Format {
+  std::string_view signature;
+  /// The decoder's name for it.
+  const char* name;
+  bool PictureFormats::*taken;
+};
+
+constexpr Format kFormats[] = {{"\x89PNG", "png", &PictureFormats::png},
+                               {"\xff\xd8", "jpeg", &PictureFormats::jpeg},
+                               {"GIF8", "gif", &PictureFormats::gif}};
 
 // Naming the format keeps every other decoder away from the bytes.
-const char* format_of(std::string_view bytes) {
-  for (const auto& [signature, format] : kFormats) {
-    if (bytes.starts_with(signature)) return format;
+const Format& format_of(std::string_view bytes, const PictureFormats& taken) {
+  for (const Format& format : kFormats) {
+    if (!bytes.starts_with(format.signature)) continue;
+    if (!(taken.*format.taken)) {
+      throw Error(fmt::format("a {} picture, which is not taken here", format.name));
+    }
+    return format;
   }
   throw Error("not a PNG, JPEG or GIF picture");
 }
+
+bool is_jpeg(const Format& format) { return format.taken == &PictureFormats::jpeg; }
 
 // The decoder's own reading of the size, in case it differs from ours. A size of 0 makes the
 // loader give up before it allocates anything.
@@ -75,10 +91,11 @@ Picture Picture::filled(int width, int height, Colour colour) {
 // Not through SDL_image, which hangs on some damaged PNGs and crashes on some damaged GIFs.
 Picture Picture::decode(std::string_view bytes, const PictureLimits& limits,
                         const std::function<bool()>& go_on) {
-  const char* format = format_of(bytes);
+  const Format& format = format_of(bytes, limits.formats);
+  if (is_jpeg(format)) return decode_jpeg(bytes, limits, go_on);
   check_cost(cost_of_picture(bytes), limits);
   const Owned<GdkPixbufLoader, g_object_unref> loader(
-      gdk_pixbuf_loader_new_with_type(format, nullptr));
+      gdk_pixbuf_loader_new_with_type(format.name, nullptr));
   if (!loader) throw Error("this system has no decoder for the picture");
   g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuse_huge_picture),
                    const_cast<PictureLimits*>(&limits));
@@ -86,6 +103,14 @@ Picture Picture::decode(std::string_view bytes, const PictureLimits& limits,
   const GdkPixbuf* decoded = whole ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
   if (!decoded) throw Error("the picture is broken or too large");
   return picture_from(decoded);
+}
+
+void check_picture(std::string_view bytes, const PictureLimits& limits,
+                   const std::function<bool()>& go_on) {
+  if (is_jpeg(format_of(bytes, limits.formats))) return check_jpeg(bytes, limits, go_on);
+  const PictureCost cost = cost_of_picture(bytes);
+  if (cost.width == 0 || cost.height == 0) throw Error("the picture has no size");
+  check_cost(cost, limits);
 }
 
 std::string Picture::encode_png() const {

@@ -20,8 +20,9 @@ struct Picture {
   std::vector<std::uint32_t> pixels;
 
   static Picture filled(int width, int height, Colour colour = kClear);
-  /// Decodes a PNG, JPEG or GIF file; throws Error on anything else, or on one that would cost more
-  /// than `limits`. `go_on` is asked between pieces of the work, and false abandons it.
+  /// Decodes a PNG, JPEG or GIF file; throws Error on anything else, on a format that `limits` does
+  /// not take, or on one that would cost more. `go_on` is asked between pieces of the work, and
+  /// false abandons it.
   static Picture decode(std::string_view bytes, const PictureLimits& limits = {},
                         const std::function<bool()>& go_on = {});
   /// The bytes of a PNG file.
@@ -32,5 +33,10 @@ struct Picture {
   /// empty.
   void draw(const Picture& source, const Matrix& placing, const Rect& limit = {});
 };
+
+/// Throws Error as `Picture::decode` would, short of painting the picture: a JPEG's scans are still
+/// read, as only that shows what they cost.
+void check_picture(std::string_view bytes, const PictureLimits& limits = {},
+                   const std::function<bool()>& go_on = {});
 
 }  // namespace platform

@@ -11,6 +11,7 @@ namespace platform {
 struct PictureWork {
   /// The decoding thread's, until it hands the work back.
   std::string bytes;
+  PictureFormats formats;
   DecodedPicture result;
   /// The caller's thread's alone.
   PictureCallback done;
@@ -43,9 +44,10 @@ PictureDecoder::PictureDecoder(Log& log, DecodingLimits limits)
 
 PictureDecoder::~PictureDecoder() = default;
 
-PictureJob PictureDecoder::decode(std::string bytes, PictureCallback done) {
+PictureJob PictureDecoder::decode(std::string bytes, PictureCallback done, PictureFormats formats) {
   auto work = std::make_shared<PictureWork>();
   work->bytes = std::move(bytes);
+  work->formats = formats;
   work->done = std::move(done);
   ++outstanding_;
   {
@@ -83,9 +85,11 @@ void PictureDecoder::run(PictureWork& work, const std::stop_token& stop) const {
   const auto go_on = [&] {
     return !work.abandoned && !stop.stop_requested() && Clock::now() < deadline;
   };
+  PictureLimits limits = limits_.size;
+  limits.formats = work.formats;
   try {
     work.result.picture =
-        std::make_shared<const Picture>(Picture::decode(work.bytes, limits_.size, go_on));
+        std::make_shared<const Picture>(Picture::decode(work.bytes, limits, go_on));
   } catch (const std::exception& refusal) {
     work.result.error = refusal.what();
   }

@@ -60,7 +60,8 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  PictureJob decode(std::string bytes, PictureCallback done);
+  /// A picture of a format that the use doesn't take is refused.
+  PictureJob decode(std::string bytes, PictureCallback done, PictureFormats formats = {});
   /// Runs the callbacks of the decodes that ended. Call it every frame.
   void poll();
   /// Some callback is still to come.

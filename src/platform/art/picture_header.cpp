@@ -35,50 +35,6 @@ PictureCost png_cost(const Bytes& png) {
   return {.width = png.big32(16), .height = png.big32(20)};
 }
 
-bool is_frame_marker(unsigned marker) {
-  return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-}
-
-bool has_no_length(unsigned marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8); }
-
-// Entropy-coded data ends at the first marker other than a stuffed byte or a restart.
-std::size_t end_of_scan(const Bytes& jpeg, std::size_t at) {
-  for (; at + 1 < jpeg.size(); ++at) {
-    const unsigned next = jpeg.at(at + 1);
-    if (jpeg.at(at) == 0xff && next != 0 && next != 0xff && (next < 0xd0 || next > 0xd7)) break;
-  }
-  return at;
-}
-
-// Every scan of a progressive JPEG repaints the whole picture.
-PictureCost jpeg_cost(const Bytes& jpeg) {
-  PictureCost cost{.passes = 0};
-  for (std::size_t at = 2; at + 1 < jpeg.size();) {
-    // Decoders skip stray bytes before a marker, so the count must too.
-    if (jpeg.at(at) != 0xff) {
-      ++at;
-      continue;
-    }
-    const unsigned marker = jpeg.at(at + 1);
-    at += marker == 0xff ? 1 : 2;
-    if (marker == 0xff || has_no_length(marker)) continue;
-    if (marker == 0xd9) break;
-    const unsigned length = jpeg.big16(at);
-    if (length < 2) break;
-    if (is_frame_marker(marker)) {
-      cost.height = std::max<int>(cost.height, jpeg.big16(at + 3));
-      cost.width = std::max<int>(cost.width, jpeg.big16(at + 5));
-    }
-    at += length;
-    if (marker == 0xda) {
-      ++cost.passes;
-      at = end_of_scan(jpeg, at);
-    }
-  }
-  cost.passes = std::max(cost.passes, 1);
-  return cost;
-}
-
 void skip_sub_blocks(const Bytes& gif, std::size_t& at) {
   while (at < gif.size()) {
     const unsigned size = gif.at(at++);
@@ -117,7 +73,6 @@ PictureCost gif_cost(const Bytes& gif) {
 PictureCost cost_of_picture(std::string_view bytes) {
   const Bytes picture(bytes);
   if (bytes.starts_with("\x89PNG")) return png_cost(picture);
-  if (bytes.starts_with("\xff\xd8")) return jpeg_cost(picture);
   if (bytes.starts_with("GIF8")) return gif_cost(picture);
   return {};
 }

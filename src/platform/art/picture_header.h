@@ -14,6 +14,15 @@ struct PictureCost {
   int passes = 1;
 };
 
+/// The kinds of picture file that a use takes.
+struct PictureFormats {
+  bool png = true;
+  bool jpeg = true;
+  bool gif = true;
+};
+
+inline constexpr PictureFormats kPngOnly{.jpeg = false, .gif = false};
+
 /// What may be decoded of a picture from outside.
 struct PictureLimits {
   int longest_side = 4096;
@@ -21,10 +30,12 @@ struct PictureLimits {
   /// Pixels times passes.
   std::int64_t most_work = 64 << 20;
   int most_passes = 100;
+  PictureFormats formats;
 };
 
-/// Reads the size, scans or frames of a PNG, JPEG or GIF file without decoding it; what it cannot
-/// find stays 0, so that a damaged file is left to the decoder to refuse.
+/// Reads the size or frames of a PNG or GIF file without decoding it; what it cannot find stays 0,
+/// so that a damaged file is left to the decoder to refuse. A JPEG is measured by libjpeg itself
+/// (`check_jpeg`), as only it knows where its scans begin.
 PictureCost cost_of_picture(std::string_view bytes);
 
 /// Throws Error, saying what is too large, unless the cost is within the limits.

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
 #include <set>
 #include <sstream>
 
 #include "platform/art/embedded_pictures.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/storage/files.h"
 
 namespace platform {
@@ -30,7 +32,7 @@ void add_references(std::string_view text, std::set<std::string>& ids) {
 
 }  // namespace
 
-SvgFile::SvgFile(const std::filesystem::path& file) {
+SvgFile::SvgFile(const std::filesystem::path& file, const Log& log) {
   const std::string text = read_file(file);
   const auto parsed = document_.load_buffer(text.data(), text.size());
   if (!parsed) {
@@ -38,10 +40,13 @@ SvgFile::SvgFile(const std::filesystem::path& file) {
         fmt::format("{}: {} at byte {}", file.string(), parsed.description(), parsed.offset));
   }
   if (!document_.child("svg")) throw Error(file.string() + ": not an SVG file");
-  try {
-    check_embedded_pictures(document_);
-  } catch (const Error& refusal) {
-    throw Error(file.string() + ": " + refusal.what());
+  // The rest of the file is still good art. Inner elements go first, while their parents live.
+  const std::vector<RefusedElement> refused = refused_elements(document_);
+  for (const RefusedElement& element : refused) {
+    log.write(fmt::format("{}: {}; left out", file.string(), element.why));
+  }
+  for (const RefusedElement& element : refused | std::views::reverse) {
+    element.node.parent().remove_child(element.node);
   }
   index(document_.child("svg"), 0);
 }

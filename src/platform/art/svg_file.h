@@ -10,11 +10,14 @@
 
 namespace platform {
 
+class Log;
+
 /// One parsed SVG file, from which single shapes are cut.
 class SvgFile {
  public:
-  /// Throws Error when the file is missing or malformed, or embeds a picture too large to decode.
-  explicit SvgFile(const std::filesystem::path& file);
+  /// Throws Error when the file is missing or malformed. What embeds a picture too costly to
+  /// decode is left out, and said so in `log`.
+  SvgFile(const std::filesystem::path& file, const Log& log);
 
   bool has(std::string_view id) const { return elements_.contains(id); }
   /// An SVG document of only this shape and what it refers to, so that drawing it costs the same

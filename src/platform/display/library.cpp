@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> clip_files(const std::filesystem::path& folde
 }  // namespace
 
 Library::Library(Log& log, const std::filesystem::path& app_dir)
-    : log_(log), art_(app_dir / "art"), reader_(std::make_unique<ClipReader>(art_)) {
+    : log_(log), art_(app_dir / "art", log), reader_(std::make_unique<ClipReader>(art_)) {
   for (const auto& file : clip_files(app_dir / "clips")) define(read_file(file), file.string());
 }
 

@@ -1,8 +1,21 @@
 #include "shell/util/res/formats.h"
 
 #include "shell/display/pictures.h"
+#include "shell/util/strings.h"
 
 namespace shell {
+namespace {
+
+// A path that names a format holds that one; any other may hold any of the three.
+platform::PictureFormats formats_named_by(const std::string& extension) {
+  const std::string name = lower_case(extension);
+  if (name == ".png") return platform::kPngOnly;
+  if (name == ".jpg") return {.png = false, .gif = false};
+  if (name == ".gif") return {.png = false, .jpeg = false};
+  return {};
+}
+
+}  // namespace
 
 void LibRes::build() {
   if (has_scheme(url)) return reject("a code module must be a file of the application");
@@ -22,7 +35,8 @@ void ImageRes::build() {
         linkageClass = "Bitmap";
         state = ResState::LoadComplete;
         finish();
-      }));
+      }),
+      formats_named_by(extension()));
 }
 
 bool ImageRes::dispose() {

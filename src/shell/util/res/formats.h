@@ -16,7 +16,7 @@ class LibRes : public Res {
   void build() override;
 };
 
-/// A PNG, JPEG or GIF picture.
+/// A PNG, JPEG or GIF picture, of the format that its path's extension names if it names one.
 class ImageRes : public LibRes {
  public:
   using LibRes::LibRes;
