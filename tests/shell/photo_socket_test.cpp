@@ -26,6 +26,11 @@ TEST(PhotoFrames, ComeOutOnceHoweverTheyAreCutAndBadBodiesAreSkipped) {
     for (const std::string& command : reader.read(stream.substr(cut))) commands.push_back(command);
     EXPECT_THAT(commands, testing::ElementsAre("photo", "next")) << cut;
   }
+  // Of a long body only its first string is kept.
+  FrameReader reader;
+  const std::string long_frame =
+      make_frame(1, utf_string("photo") + std::string((1 << 20) - 7, '\xff'));
+  EXPECT_THAT(reader.read(long_frame + kPhoto), testing::ElementsAre("photo", "photo"));
 }
 
 class PhotoTool : public PhotoSocket {
@@ -99,6 +104,16 @@ TEST_F(PhotoTool, AFloodOfRequestsCostsOnePhotoAtATimeEncodedOffTheFramesPath) {
   EXPECT_EQ(photos_taken(), 5);
 }
 
+TEST_F(PhotoTool, ThatHasFinishedSendingGetsItsPhotoBeforeTheHangUp) {
+  connect();
+  asio::write(link, asio::buffer(kPhoto));
+  link.shutdown(tcp::socket::shutdown_send);
+  frames_until([&] { return !receive(); });
+  EXPECT_EQ(count_logged("the tool has finished; hanging up"), 1);
+  EXPECT_EQ(photos_sent(), 1);
+  EXPECT_TRUE(reply.ends_with("IEND\xae\x42\x60\x82"));
+}
+
 // The tool's window is small and the stage is noise, so that the kernel soon takes no more.
 TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
   tool.set_option(tcp::socket::receive_buffer_size(4096));
@@ -116,6 +131,7 @@ TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
   asio::write(link, asio::buffer(flood));
   frames_until([&] { return count_logged("hanging up") > 0; });
   ASSERT_EQ(count_logged("hanging up"), 1);
+  EXPECT_EQ(photos_sent(), 2);
   const int taken = photos_taken();
   frames(10);
   EXPECT_EQ(photos_taken(), taken);

@@ -1,5 +1,8 @@
 #include "platform/net/tcp_client.h"
 
+#include <sys/ioctl.h>
+
+#include <algorithm>
 #include <array>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -23,7 +26,14 @@ class TcpClient::Connection {
   }
 
   State state() const { return state_; }
+  bool finished() const { return finished_; }
   std::size_t unsent() const { return unsent_.size(); }
+
+  std::size_t untaken() {
+    int queued = 0;
+    if (socket_.is_open()) ioctl(socket_.native_handle(), TIOCOUTQ, &queued);
+    return unsent_.size() + static_cast<std::size_t>(std::max(queued, 0));
+  }
 
   std::string poll() {
     if (state_ == State::connecting) context_.poll();
@@ -51,19 +61,23 @@ class TcpClient::Connection {
       unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
     }
     // A broken connection is closed by `read`, once it has given up what had arrived.
-    if (error != asio::error::would_block) unsent_.clear();
+    if (error == asio::error::would_block) return;
+    unsent_.clear();
+    write_failed_ = write_failed_ || error;
   }
 
+  // Once the peer has finished, a read still finds out whether it has gone altogether.
   std::string read() {
-    // A peer that never stops must not hold up the frame.
-    constexpr std::size_t kMostPerPoll = 1 << 20;
     std::string received;
     std::array<char, 1 << 14> block;
     asio::error_code error;
     while (state_ == State::connected && received.size() < kMostPerPoll && !error) {
-      received.append(block.data(), socket_.read_some(asio::buffer(block), error));
+      const std::size_t wanted = std::min(block.size(), kMostPerPoll - received.size());
+      received.append(block.data(), socket_.read_some(asio::buffer(block, wanted), error));
     }
-    if (error && error != asio::error::would_block) {
+    finished_ = finished_ || error == asio::error::eof;
+    const bool broken = error && error != asio::error::eof && error != asio::error::would_block;
+    if (broken || (finished_ && write_failed_)) {
       state_ = State::closed;
       socket_.close(error);
     }
@@ -74,6 +88,8 @@ class TcpClient::Connection {
   tcp::resolver resolver_{context_};
   tcp::socket socket_{context_};
   State state_ = State::connecting;
+  bool finished_ = false;
+  bool write_failed_ = false;
   std::string unsent_;
 };
 
@@ -86,8 +102,12 @@ std::string TcpClient::poll() { return connection_->poll(); }
 
 TcpClient::State TcpClient::state() const { return connection_->state(); }
 
+bool TcpClient::finished() const { return connection_->finished(); }
+
 void TcpClient::send(std::string_view bytes) { connection_->send(bytes); }
 
 std::size_t TcpClient::unsent() const { return connection_->unsent(); }
+
+std::size_t TcpClient::untaken() const { return connection_->untaken(); }
 
 }  // namespace platform

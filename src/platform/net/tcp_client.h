@@ -14,9 +14,13 @@ class TcpClient {
     connected,
     /// It never connected.
     failed,
-    /// It was connected, and the peer closed it or it broke.
+    /// It was connected, and it broke, or the peer closed it and took no more.
     closed,
   };
+
+  /// At most this many bytes come from one poll, so that a peer that never stops can't hold up
+  /// the frame.
+  static constexpr std::size_t kMostPerPoll = 128 << 10;
 
   /// Starts connecting, trying each address of `host` in turn.
   TcpClient(const std::string& host, int port);
@@ -24,13 +28,18 @@ class TcpClient {
   TcpClient(const TcpClient&) = delete;
   TcpClient& operator=(const TcpClient&) = delete;
 
-  /// Moves connecting, sending and receiving on, and gives the bytes that arrived since last time.
+  /// Moves connecting, sending and receiving on, and gives bytes that arrived since last time.
   [[nodiscard]] std::string poll();
   State state() const;
+  /// The peer has said it sends no more. It may still be reading, so the connection stays open.
+  bool finished() const;
   /// Sends the bytes whole and in order, over as many polls as it takes. Dropped unless connected.
   void send(std::string_view bytes);
-  /// Bytes given to `send` that the peer has not yet taken.
+  /// Bytes given to `send` that have not yet been handed to the kernel.
   std::size_t unsent() const;
+  /// Those and what the kernel still holds, unsent or unacknowledged: bytes the peer has not
+  /// taken. A peer's own kernel may hold more that it has not read.
+  std::size_t untaken() const;
 
  private:
   class Connection;

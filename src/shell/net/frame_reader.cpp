@@ -4,6 +4,8 @@ namespace shell {
 namespace {
 
 constexpr std::size_t kLongestBody = 1 << 20;
+// A command is the body's first string; the rest is skipped unkept.
+constexpr std::size_t kKeptBody = 2 + 0xffff;
 
 std::string big_endian(std::size_t number, int size) {
   std::string bytes;
@@ -37,12 +39,14 @@ std::string utf_string(std::string_view text) {
 std::vector<std::string> FrameReader::read(std::string_view bytes) {
   std::vector<std::string> commands;
   while (!broken_) {
-    const std::string_view taken = bytes.substr(0, length - buffer.size());
-    buffer += taken;
+    const std::string_view taken = bytes.substr(0, length - received);
+    buffer += taken.substr(0, kKeptBody - std::min(buffer.size(), kKeptBody));
+    received += taken.size();
     bytes.remove_prefix(taken.size());
-    if (buffer.size() < length) break;
+    if (received < length) break;
     end_field(commands);
     buffer.clear();
+    received = 0;
   }
   return commands;
 }

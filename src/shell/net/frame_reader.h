@@ -31,8 +31,11 @@ class FrameReader {
 
   Pending pending = OPCODE;
   std::uint32_t dataType = kCommandOpcode;
-  /// The size of the field being assembled in `buffer`.
+  /// The size of the field being read.
   std::size_t length = 2;
+  /// The bytes of the field read so far.
+  std::size_t received = 0;
+  /// Its start, as much as a command can use.
   std::string buffer;
   bool broken_ = false;
 };

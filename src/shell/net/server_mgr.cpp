@@ -59,6 +59,12 @@ void ServerMgr::poll() {
   if (encoded) save(encoding_.get());
   answer();
   if (_socket && (reader_.broken() || _socket->state() == State::closed)) _socket.reset();
+  if (_socket && _socket->finished() && photos_wanted_ == 0 && !encoding_.valid() &&
+      _socket->unsent() == 0) {
+    // The kernel still sends what it holds once the socket is closed.
+    log_.write("debug socket: the tool has finished; hanging up");
+    _socket.reset();
+  }
   if (!_socket && attempts_.empty()) polling_.stop();
 }
 
@@ -79,7 +85,7 @@ void ServerMgr::answer() {
 }
 
 std::size_t ServerMgr::answers_unread() {
-  std::size_t unsent = _socket->unsent();
+  std::size_t unsent = _socket->untaken();
   std::size_t total = 0;
   for (const std::size_t size : sending_) total += size;
   for (; !sending_.empty() && total - sending_.front() >= unsent; sending_.pop_front()) {

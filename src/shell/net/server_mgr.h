@@ -21,8 +21,9 @@ struct ServerEvent {
 
 /// The connection to a debugging tool on this machine, which can ask for a photo of the stage.
 /// Requests are answered one per poll, and none while a photo is being encoded, so that a flood of
-/// them costs one photo at a time; a tool that leaves more than `kAnswersUnread` answers unread is
-/// hung up on.
+/// them costs one photo at a time; a tool that leaves `kAnswersUnread` answers untaken, counting
+/// what the kernel holds, is hung up on at its next request. A tool that has finished sending is
+/// hung up on once it has been answered.
 class ServerMgr {
  public:
   static constexpr int kPort = 52001;

@@ -58,8 +58,50 @@ TEST_F(Tcp, SendsMoreThanTheSocketHoldsAndKeepsThePeersLastWords) {
 
   ASSERT_EQ(write(peer, "bye", 3), 3);
   close(peer);
-  EXPECT_EQ(poll_while(client, State::connected), "bye");
+  std::string last_words;
+  while (!client.finished()) last_words += client.poll();
+  EXPECT_EQ(last_words, "bye");
+  // It can't tell a peer that has only finished sending from one that has gone, until a send
+  // fails.
+  EXPECT_EQ(client.state(), State::connected);
+  while (client.state() == State::connected) {
+    client.send("anyone?");
+    EXPECT_EQ(client.poll(), "");
+  }
   EXPECT_EQ(client.state(), State::closed);
+}
+
+// What the kernel holds counts as untaken, and a flood comes in bounded slices.
+TEST_F(Tcp, CountsWhatThePeerHasNotTakenAndReadsInSlices) {
+  // The peer's kernel takes next to nothing that the peer hasn't read.
+  const int small = 4096;
+  ASSERT_EQ(setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  TcpClient client("localhost", port);
+  poll_while(client, State::connecting);
+  const int peer = accept(listener, nullptr, nullptr);
+  const std::string flood(1 << 20, 'x');
+  ASSERT_EQ(send(peer, flood.data(), flood.size(), 0), static_cast<ssize_t>(flood.size()));
+  std::size_t arrived = 0;
+  while (arrived < flood.size()) {
+    const std::size_t slice = client.poll().size();
+    EXPECT_LE(slice, TcpClient::kMostPerPoll);
+    arrived += slice;
+  }
+
+  client.send(flood);
+  (void)client.poll();
+  EXPECT_GT(client.untaken(), flood.size() - 4 * small);
+  EXPECT_LT(client.unsent(), client.untaken());
+  std::string block(1 << 16, 0);
+  for (std::size_t read = 0; read < flood.size();) {
+    const ssize_t count = recv(peer, block.data(), block.size(), 0);
+    ASSERT_GT(count, 0);
+    read += static_cast<std::size_t>(count);
+    (void)client.poll();
+  }
+  while (client.untaken() > 0) (void)client.poll();
+  close(peer);
 }
 
 }  // namespace
