@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, Day, testing::Range(1, game::kLevelCount + 1)
 
 class BossDay : public testing::TestWithParam<int> {};
 
-TEST_P(BossDay, IsLostByStandingStillWithinReachAndFacingIt) {
+TEST_P(BossDay, IsLostByStandingStillWithinReach) {
   Sitting sitting(1, GetParam());
   const game::Game& game = sitting.game();
   const auto any_boss = [&game](const auto& test) {
@@ -101,26 +101,53 @@ TEST_P(BossDay, IsLostByStandingStillWithinReachAndFacingIt) {
   for (int frame = 0; frame < 240 && !any_boss(near); ++frame) sitting.ask("frames 1");
   sitting.ask("up 0 150 380");
   ASSERT_TRUE(any_boss(near));
-  // Nothing fires from out of view, so it turns to face a boss that gets behind it.
-  const auto behind = [&game](const game::Body& body, const game::BodyClip&) {
-    return (body.position().x < game.dinosaur.cart->position().x) != game::faces_left(game);
-  };
-  json end = sitting.ask("state");
-  for (int second = 0; second < kDayFrames / 24 && end["restart_vybehnuty"] != true; ++second) {
-    if (any_boss(behind)) {
-      const int x = game::faces_left(game) ? 150 : 50;
-      sitting.ask("down 0 100 380");
-      sitting.ask(fmt::format("move 0 {} 380", x));
-      sitting.ask("frames 6");
-      sitting.ask(fmt::format("up 0 {} 380", x));
-    }
-    end = sitting.ask("frames 24");
-  }
+  const json end = sitting.ask(fmt::format("frames {}", kDayFrames));
   EXPECT_EQ(end["restart_vybehnuty"], true) << end;
   EXPECT_LE(end["zivot"], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, BossDay, testing::Values(5, 7, 8, 12, 13, 14, 15, 16),
+                         testing::PrintToStringParamName());
+
+/// Days with a tank, a helicopter or the saucer: each fires from 30 m, whether seen or not.
+class GunshipDay : public testing::TestWithParam<int> {};
+
+TEST_P(GunshipDay, HurtsTheDinosaurThatStandsWithItsBackToIt) {
+  Sitting sitting(1, GetParam());
+  const game::Game& game = sitting.game();
+  const auto gunship = [&game]() -> const game::Body* {
+    for (const game::BodyPtr& body : game.the_world->bodies()) {
+      const game::BodyClip& clip = game::record(body);
+      if (clip.meno == "transporter" && (clip.tank || clip.heli)) return body.get();
+    }
+    return nullptr;
+  };
+  const auto near = [&] {
+    return gunship() && game::vzdialenost(*gunship(), *game.dinosaur.cart) < 25;
+  };
+  for (int frame = 0; frame < kDayFrames && !near(); ++frame) sitting.ask("autoplay 1");
+  ASSERT_TRUE(near());
+
+  // A minute with its back to the boss, turning away again whenever the fight turns it round.
+  double lost = 0;
+  for (int second = 0; second < 60 && lost == 0 && gunship(); ++second) {
+    const bool boss_on_right = gunship()->position().x > game.dinosaur.cart->position().x;
+    if (game::faces_left(game) != boss_on_right) {
+      const std::string_view key = boss_on_right ? "a" : "d";
+      sitting.ask(fmt::format("key {} down", key));
+      sitting.ask("frames 4");
+      sitting.ask(fmt::format("key {} up", key));
+      sitting.ask("frames 12");
+      continue;
+    }
+    const double before = sitting.game().player().zivot;
+    sitting.ask("frames 24");
+    if (game::faces_left(game) == boss_on_right) lost += before - sitting.game().player().zivot;
+  }
+  EXPECT_GT(lost, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, GunshipDay, testing::Values(7, 8, 10, 13, 15),
                          testing::PrintToStringParamName());
 
 TEST(Campaign, IsPlayedThroughFromAFreshStoreToTheMenu) {

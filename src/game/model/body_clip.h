@@ -134,8 +134,7 @@ struct BodyClip : Clip {
   double zivot_zaloha = 0;       ///< Life in the frame before.
   double povodne_y = 0;          ///< The height it was made at.
   int last_burst_frame = 0;      ///< What the gun showed in the frame before.
-  int frames_in_sight = 0;       ///< How long a shooter has stood on the screen without a break.
-  int reloaded_at = 0;           ///< The frame from which a gun may fire again.
+  int frames_seen = 0;           ///< How long a shooter has been in view or marked at its edge.
   double sila = 0;               ///< A shot's power.
   bool tankovka = false;         ///< A heavy shot.
   bool raketa = false;           ///< A rocket.

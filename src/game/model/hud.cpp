@@ -37,6 +37,7 @@ Hud Hud::placed_on(const Clip& root) {
           .efekty5_nev = clip("efekty5_nev"),
           .hudba5_nev = clip("hudba5_nev"),
           .ovladanie = clip("ovladanie"),
+          .threats = clip("threats"),
           .day = clip("day"),
           .helper = clip("helper"),
           .failed = clip("failed"),

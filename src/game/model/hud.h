@@ -27,10 +27,11 @@ struct Hud {
   ClipPtr rest1, menu1;       ///< Restart and pause buttons.
   ClipPtr efekty5, hudba5, efekty5_nev, hudba5_nev;  ///< Effects and music icons, and tap areas.
   ClipPtr ovladanie;                                 ///< The sticks.
-  ClipPtr day;                                       ///< The title.
-  ClipPtr helper;                                    ///< The hint overlay.
-  ClipPtr failed, re;                                ///< The failed screen and its buttons.
-  ClipPtr well_done;  ///< Made by the level start; off the stage until the win.
+  ClipPtr threats;     ///< Marks for shooters out of view and for where hits came from.
+  ClipPtr day;         ///< The title.
+  ClipPtr helper;      ///< The hint overlay.
+  ClipPtr failed, re;  ///< The failed screen and its buttons.
+  ClipPtr well_done;   ///< Made by the level start; off the stage until the win.
 };
 
 /// The well-done panel's x until the level is won.

@@ -12,6 +12,7 @@
 #include "game/play/joint_stress.h"
 #include "game/play/people/officers.h"
 #include "game/play/screen_effects.h"
+#include "game/play/threat_marks.h"
 #include "platform/core/numbers.h"
 
 namespace game {
@@ -84,6 +85,7 @@ void on_enter_frame(Game& game) {
   pass_over_bodies(game);
   stride(game);
   centruj(game);
+  mark_threats(game);
   sample_speed(game.dinosaur);
   ++game.counters.poco;
   draw_bodies(game);

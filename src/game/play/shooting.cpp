@@ -32,9 +32,12 @@ bool well_inside_screen(const BodyClip& shooter) {
 
 }  // namespace
 
-bool ready_to_fire(BodyClip& shooter, int frames_needed) {
-  int& seen = shooter.frames_in_sight;
-  seen = well_inside_screen(shooter) ? seen + 1 : 0;
+bool ready_to_fire(Game& game, const Body& shooter, bool in_range, int frames_needed) {
+  BodyClip& clip = record(shooter);
+  const bool in_view = well_inside_screen(clip);
+  if (!in_view && in_range) game.enemies.out_of_view.push_back(shooter.position());
+  int& seen = clip.frames_seen;
+  if ((in_view || in_range) && seen <= frames_needed) ++seen;
   return seen > frames_needed;
 }
 

@@ -12,10 +12,10 @@ inline constexpr int kShell = 4;
 /// only flares. Nobody fires after a win, nor an officer held by a joint.
 void vystrel(Game& game, const Body& shooter, int kind);
 
-/// Counts the frames that a shooter has stood well inside the screen, and says whether he has been
-/// there long enough to fire: nothing may shoot at the dinosaur from out of view, and the player
-/// gets a moment to see who is about to.
-bool ready_to_fire(BodyClip& shooter, int frames_needed);
+/// Says whether a shooter has been seen long enough to fire its first shot: standing in view, or,
+/// while it is `in_range` of the dinosaur out of view, marked at the screen's edge. From then on
+/// only its own odds decide. Call it once a frame for each shooter.
+bool ready_to_fire(Game& game, const Body& shooter, bool in_range, int frames_needed);
 
 /// Whether a burst's animation has just reached a frame that is a multiple of `period`. Ask once a
 /// frame: the frame that a clip is sent to is seen twice, and must not fire twice.

@@ -24,11 +24,10 @@ TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins
       SCOPED_TRACE(boss);
       play({.markers = kZoomZone + boss, .day = 7});
       const BodyPtr body = bodies("transporter")[0];
-      // None fires from out of view, so the dinosaur turns to one behind it.
+      EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
       steer(x > 0 ? kRight : kLeft);
       frames(12);
       let_go();
-      EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
       frames(50);
       EXPECT_NEAR(body->position().y, record(body).heli ? -14 : -2, 2);
       const double gap = std::abs(body->position().x - cart().position().x);
@@ -65,6 +64,16 @@ TEST_F(Bosses, AGunTornOffInMidBurstGoesWithoutScore) {
   frames(1);
   EXPECT_FALSE(gun->alive());
   EXPECT_EQ(game.counters.bonus, 0);
+}
+
+TEST_F(Bosses, TheTankFiresAtItsOwnOddsWithNoReloadBetweenShells) {
+  play({.markers = kZoomZone + marker("obj_tank01", {16, -1.8}), .day = 7});
+  game.player().zivot = 100'000;
+  const std::vector<int> gaps = gaps_between_shots(2400);
+  // One frame in 80: about 30 shells, most of them within seven seconds of the one before.
+  ASSERT_GE(gaps.size(), 12U);
+  const auto quick = std::ranges::count_if(gaps, [](int gap) { return gap < 168; });
+  EXPECT_GE(quick, std::ssize(gaps) / 2);
 }
 
 TEST_F(Bosses, ABurstHasOneBulletToEveryThirdFrame) {

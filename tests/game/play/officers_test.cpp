@@ -1,4 +1,5 @@
 #include "game/model/figure.h"
+#include "game/play/screen.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class Officers : public Thumbs {
   }
 };
 
-TEST_F(Officers, EveryWeaponHurtsFromEitherSideOnceInView) {
+TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
   const struct {
     int weapon;
     double x;
@@ -32,53 +33,46 @@ TEST_F(Officers, EveryWeaponHurtsFromEitherSideOnceInView) {
   for (const auto& [weapon, x, shots] : cases) {
     play();
     officer(weapon, x);
-    if (x < 0) {
-      steer(kLeft);
-      frames(6);
-      let_go();
-    }
     ASSERT_TRUE(frames_until([&] { return !bodies("strela").empty(); }, 400)) << weapon;
     EXPECT_EQ(bodies("strela").size(), shots) << weapon;
     EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 400)) << weapon;
+    // The hit is marked on the side it came from.
+    const Clip& hit = game.hud.threats->get("hit1");
+    EXPECT_TRUE(hit.visible());
+    EXPECT_NEAR(std::abs(hit.rotation()), x > 0 ? 0 : 180, 40) << weapon;
   }
 }
 
-TEST_F(Officers, HoldFireOutOfViewAndLowerTheirGunsAMomentOnceSeen) {
+TEST_F(Officers, OneOutOfViewIsMarkedAtTheEdgeAndHoldsHisFirstShotAMoment) {
   play();
-  const BodyPtr behind = officer(1, -14);
-  EXPECT_FALSE(frames_until([&] { return !bodies("strela").empty(); }, 300));
-
-  steer(kLeft);
-  ASSERT_TRUE(frames_until([&] { return record(behind).frames_in_sight > 0; }, 100));
-  let_go();
+  game.player().zivot = 10'000;
+  const BodyPtr behind = make("police01_h20_t20_r20_n20_idle_statik", {-15, -1.21});
+  const Clip& edge = game.hud.threats->get("edge1");
   const Clip& arm = figure(behind).get("torso.rameno1");
   int first_shot = 0;
-  for (int frame = 1; frame <= 200 && first_shot == 0; ++frame) {
+  for (int frame = 1; frame <= 400 && first_shot == 0; ++frame) {
     frames(1);
     if (!bodies("strela").empty()) first_shot = frame;
-    if (frame < 30) {
+    if (frame > 4 && frame < 30) {
+      ASSERT_FALSE(na_ploche(record(behind), 0));
+      ASSERT_TRUE(edge.visible()) << frame;
+      EXPECT_LT(edge.x(), 40);
+      EXPECT_NEAR(std::abs(edge.get("pointer").rotation()), 180, 30);
       EXPECT_EQ(arm.frame(), 20) << frame;
     }
   }
-  EXPECT_GT(first_shot, 30);
+  EXPECT_GT(first_shot, 36);
+  EXPECT_FALSE(na_ploche(record(behind), 0));
 }
 
-TEST_F(Officers, LeaveASecondBetweenShots) {
+TEST_F(Officers, FireAtTheirOwnOddsWithNoPauseBetweenShots) {
   play();
-  game.player().zivot = 10'000;
+  game.player().zivot = 100'000;
   officer(1, 13);
-  std::vector<int> shots;
-  std::size_t flying = 0;
-  for (int frame = 0; frame < 720; ++frame) {
-    frames(1);
-    const std::size_t now = bodies("strela").size();
-    if (now > flying) shots.push_back(frame);
-    flying = now;
-  }
-  ASSERT_GE(shots.size(), 4U);
-  for (std::size_t shot = 1; shot < shots.size(); ++shot) {
-    EXPECT_GE(shots[shot] - shots[shot - 1], 24) << shot;
-  }
+  const std::vector<int> gaps = gaps_between_shots(2400);
+  // One frame in 30 while the muzzle flare is at rest: gaps shorter than a second are common.
+  ASSERT_GE(gaps.size(), 40U);
+  EXPECT_GE(std::ranges::count_if(gaps, [](int gap) { return gap < 24; }), 10);
 }
 
 TEST_F(Officers, KeepTheirDistance) {

@@ -61,4 +61,18 @@ std::string marker(std::string_view name, Vec2 at, Vec2 size) {
                      size.x, size.y);
 }
 
+std::vector<int> Thumbs::gaps_between_shots(int most) {
+  std::vector<int> gaps;
+  std::size_t flying = 0;
+  int last = -1;
+  for (int frame = 0; frame < most; ++frame) {
+    frames(1);
+    const std::size_t now = bodies("strela").size();
+    if (now > flying && last >= 0) gaps.push_back(frame - last);
+    if (now > flying) last = frame;
+    flying = now;
+  }
+  return gaps;
+}
+
 }  // namespace game

@@ -33,6 +33,8 @@ class Thumbs : public Arena {
     return frames_until([&] { return state() == label; }, most);
   }
   bool holding(std::string_view what) const { return jaw_holds(jaw_clip(game), what); }
+  /// Plays so many frames, and gives the frames between one volley of shots and the next.
+  std::vector<int> gaps_between_shots(int frames);
 
  private:
   bool steering_ = false;

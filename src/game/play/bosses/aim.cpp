@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-/// A gun or a boss is on the screen this long before it may open fire.
+/// A gun or a boss is in view, or marked at its edge, this long before its first burst.
 constexpr int kFramesToReact = 20;
 
 }  // namespace
@@ -32,10 +32,11 @@ void turn_gun(Clip& delo, const Aim& aim, double step) {
 }
 
 bool opens_fire(Game& game, const Body& shooter, const Aim& aim, Trigger trigger) {
-  if (!ready_to_fire(record(shooter), kFramesToReact)) return false;
+  const bool in_range =
+      !game.level.restart_vybehnuty && std::abs(from_dinosaur(game, shooter).x) < trigger.range;
+  if (!ready_to_fire(game, shooter, in_range, kFramesToReact)) return false;
   return game.runtime.random.below(trigger.odds) == 0 && aim.on_target() &&
-         record(shooter).get("delo.zablesk").frame() == 1 && !game.level.restart_vybehnuty &&
-         std::abs(from_dinosaur(game, shooter).x) < trigger.range;
+         record(shooter).get("delo.zablesk").frame() == 1 && in_range;
 }
 
 }  // namespace game

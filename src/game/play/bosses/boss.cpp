@@ -11,10 +11,6 @@
 namespace game {
 namespace {
 
-/// Frames between two of the tank's shells: each takes off 40, so a player who is hit has time
-/// to get out of the way of the next.
-constexpr int kTankReload = 168;
-
 void sound_engine(Game& game, const Body& body) {
   const bool far_off = from_dinosaur(game, body).length() > 55;
   set_engine_loudness(game, far_off ? 0.1 : loudness_of(game, body, 55, 20));
@@ -34,11 +30,9 @@ void aim_and_fire(Game& game, Body& body, Clip& delo) {
   if (boss.tank) swing_turret(boss, delo);
   if (boss.ufo) body.set_angle(0);
 
-  const bool loaded = !boss.tank || game.counters.casovac >= boss.reloaded_at;
-  if (opens_fire(game, body, aim, {.odds = boss.heli ? 40 : 80, .range = 30}) && loaded) {
+  if (opens_fire(game, body, aim, {.odds = boss.heli ? 40 : 80, .range = 30})) {
     if (boss.tank) {
       vystrel(game, body, kShell);
-      boss.reloaded_at = game.counters.casovac + kTankReload;
     } else {
       delo.goto_and_play(boss.ufo ? delo.total_frames() - 1 : kBurstFrame);
     }

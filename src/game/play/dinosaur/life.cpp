@@ -7,6 +7,7 @@
 #include "game/play/failure.h"
 #include "game/play/hurt.h"
 #include "game/play/screen_effects.h"
+#include "game/play/threat_marks.h"
 #include "platform/core/numbers.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void take_hit(Game& game, const Body& shot) {
   trpenie.goto_and_play(kNoPainFrame + 1);
   game.player().zivot -= kLifePerPower * record(shot).sila;
   blikni(game, game.player());
+  mark_hit(game, shot);
 }
 
 void read_life(Game& game) {

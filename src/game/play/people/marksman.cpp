@@ -14,10 +14,10 @@ constexpr int kAtEase = 20;
 
 constexpr int kMachineGun = 2;
 constexpr int kFramesPerBullet = 3;
-/// He stands in view with his gun down this long before he raises it: the player's warning.
+/// He stands in view, or is marked at its edge, with his gun down this long before his first shot:
+/// the player's warning.
 constexpr int kFramesToReact = 36;
-/// And between two shots, so that one officer alone can't take the best part of a life at once.
-constexpr int kFramesToReload = 24;
+constexpr double kRange = 20;
 
 bool on_dinosaurs_floor(const Person& officer) {
   return !officer.game.level.poschodova_levelka || officer.up_or_down() < 5;
@@ -27,6 +27,12 @@ bool on_dinosaurs_floor(const Person& officer) {
 Vec2 from_mouth(const Person& officer) {
   const Jaw& jaw = officer.game.jaw;
   return officer.clip.position() - Vec2{jaw.noha1_x_dino, jaw.noha1_y_dino};
+}
+
+/// The conditions of his roll that the player can see coming.
+bool in_range(const Person& officer) {
+  const Game& game = officer.game;
+  return game.dinosaur.zivot > 0 && vzdialenost(officer.body, *game.dinosaur.cart) < kRange;
 }
 
 void pose(const Person& officer, int arm_frame) {
@@ -63,13 +69,9 @@ void shoot(const Person& officer, bool ready) {
   int& kind = game.enemies.typ_vystrelu;
 
   if (!ready) return;
-  int& reloaded_at = officer.clip.reloaded_at;
-  const int now = game.counters.casovac;
-  if (now >= reloaded_at && officer.random().below(30) == 0 && on_dinosaurs_floor(officer) &&
-      gun.get("zablesk").frame() == 1 && game.dinosaur.zivot > 0 &&
-      vzdialenost(officer.body, *game.dinosaur.cart) < 20) {
+  if (officer.random().below(30) == 0 && officer.clip.policajt_reaguje &&
+      on_dinosaurs_floor(officer) && gun.get("zablesk").frame() == 1 && in_range(officer)) {
     kind = gun.frame();
-    reloaded_at = now + kFramesToReload;
     if (burst) {
       burst->goto_and_play(kFramesPerBullet);
     } else if (upright) {
@@ -88,7 +90,8 @@ void aim_and_shoot(const Person& officer) {
   BodyClip& clip = officer.clip;
   ++clip.casik;
   if (on_dinosaurs_floor(officer)) clip.policajt_reaguje = true;
-  const bool ready = ready_to_fire(clip, kFramesToReact);
+  const bool threat = clip.policajt_reaguje && on_dinosaurs_floor(officer) && in_range(officer);
+  const bool ready = ready_to_fire(officer.game, officer.body, threat, kFramesToReact);
   aim(officer, ready);
   shoot(officer, ready);
   const bool back_turned = from_mouth(officer).x * facing(officer.figure) > 0;

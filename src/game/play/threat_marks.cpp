@@ -1,0 +1,77 @@
+#include "game/play/threat_marks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/play/screen.h"
+#include "platform/core/numbers.h"
+
+namespace game {
+namespace {
+
+constexpr int kEdgeMarks = 6;
+constexpr int kHitMarks = 4;
+/// A mark keeps this far inside the screen, and below the life bars along the top.
+constexpr double kInset = 24;
+constexpr double kTopInset = 72;
+/// A hit's mark sits this far from where the shot struck, toward where it came from.
+constexpr double kHitOffset = 64;
+
+Clip& mark(const Game& game, std::string_view kind, int number) {
+  return game.hud.threats->get(fmt::format("{}{}", kind, number));
+}
+
+Vec2 on_screen(const Game& game, Vec2 world) {
+  return world * game.camera.mierka + game.camera.debug_sprite;
+}
+
+double degrees_toward(Vec2 from, Vec2 to) {
+  const Vec2 line = to - from;
+  return platform::to_degrees(std::atan2(line.y, line.x));
+}
+
+}  // namespace
+
+void mark_threats(Game& game) {
+  std::vector<Vec2>& shooters = game.enemies.out_of_view;
+  if (!game.hud.threats || !game.hud.threats->on_stage()) return shooters.clear();
+  const int shown = std::min(kEdgeMarks, static_cast<int>(shooters.size()));
+  for (int n = 0; n < kEdgeMarks; ++n) {
+    Clip& edge = mark(game, "edge", n + 1);
+    edge.set_visible(n < shown);
+    if (n >= shown) continue;
+    const Vec2 shooter = on_screen(game, shooters[n]);
+    const Vec2 at{std::clamp(shooter.x, kInset, kScreenWidth - kInset),
+                  std::clamp(shooter.y, kTopInset, kScreenHeight - kInset)};
+    edge.set_position(at);
+    edge.get("pointer").set_rotation(degrees_toward(at, shooter));
+  }
+  shooters.clear();
+}
+
+void mark_hit(Game& game, const Body& shot) {
+  if (!game.hud.threats || !game.hud.threats->on_stage()) return;
+  // Shots fly straight, so the way back along one leads to its shooter.
+  const Vec2 struck = on_screen(game, shot.position());
+  const Vec2 line = shot.velocity() * -1;
+  if (line.length() == 0) return;
+  const Vec2 source = struck + line;
+
+  Clip* free = &mark(game, "hit", 1);
+  for (int n = 1; n <= kHitMarks; ++n) {
+    Clip& hit = mark(game, "hit", n);
+    if (!hit.visible() || hit.alpha() < free->alpha()) free = &hit;
+    if (!hit.visible()) break;
+  }
+  platform::Tweens& tweens = game.runtime.tweens;
+  tweens.kill(*free);
+  free->set_position(struck + line * (kHitOffset / line.length()));
+  free->set_rotation(degrees_toward(struck, source));
+  free->set_alpha(1);
+  free->set_visible(true);
+  tweens.to(*free, 0.6, {.fade = 0, .delay = 0.4});
+}
+
+}  // namespace game
