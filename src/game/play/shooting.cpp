@@ -5,6 +5,7 @@
 #include "game/level/factory.h"
 #include "game/model/figure.h"
 #include "game/play/screen.h"
+#include "game/play/threat_marks.h"
 
 namespace game {
 namespace {
@@ -21,23 +22,12 @@ constexpr Shot kShots[] = {{"strela01", Snd::vystrel01_snd},
                            {"strela03", Snd::vystrel03_snd, 0.1},
                            {"strela04", Snd::vystrel04_snd}};
 
-/// Pixels between a shooter's origin and the screen's edge, enough to show his gun.
-constexpr double kSightInset = 24;
-
-bool well_inside_screen(const BodyClip& shooter) {
-  const Vec2 at = shooter.global_position();
-  return at.x > kSightInset && at.x < kScreenWidth - kSightInset && at.y > 0 &&
-         at.y < kScreenHeight;
-}
-
 }  // namespace
 
 bool ready_to_fire(Game& game, const Body& shooter, bool in_range, int frames_needed) {
-  BodyClip& clip = record(shooter);
-  const bool in_view = well_inside_screen(clip);
-  if (!in_view && in_range) game.enemies.out_of_view.push_back(shooter.position());
-  int& seen = clip.frames_seen;
-  if ((in_view || in_range) && seen <= frames_needed) ++seen;
+  if (in_range) warn_of(game, shooter);
+  int& seen = record(shooter).frames_seen;
+  if ((in_range || in_view(record(shooter))) && seen <= frames_needed) ++seen;
   return seen > frames_needed;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kEdgeMarks = 6;
 constexpr int kHitMarks = 4;
-/// A mark keeps this far inside the screen, and below the life bars along the top.
+/// A mark keeps this far inside the screen, and below the life bars along the top. A threat's
+/// origin further in than the inset shows enough of it.
 constexpr double kInset = 24;
 constexpr double kTopInset = 72;
 /// A hit's mark sits this far from where the shot struck, toward where it came from.
@@ -33,6 +34,15 @@ double degrees_toward(Vec2 from, Vec2 to) {
 }
 
 }  // namespace
+
+bool in_view(const BodyClip& clip) {
+  const Vec2 at = clip.global_position();
+  return at.x > kInset && at.x < kScreenWidth - kInset && at.y > 0 && at.y < kScreenHeight;
+}
+
+void warn_of(Game& game, const Body& threat) {
+  if (!in_view(record(threat))) game.enemies.out_of_view.push_back(threat.position());
+}
 
 void mark_threats(Game& game) {
   std::vector<Vec2>& shooters = game.enemies.out_of_view;

@@ -4,8 +4,14 @@
 
 namespace game {
 
-/// Marks at the screen's edge each shooter out of view that may fire, pointing to him. Once a
-/// frame, after the camera has moved; it uses up the frame's list of such shooters.
+/// Whether a body's origin stands well inside the screen, where the player sees it.
+bool in_view(const BodyClip& clip);
+
+/// Marks a threat at the screen's edge in this frame, unless it is in view.
+void warn_of(Game& game, const Body& threat);
+
+/// Shows this frame's marks at the screen's edge, each pointing to its threat. Once a frame, after
+/// the camera has moved; it uses up the frame's list.
 void mark_threats(Game& game);
 
 /// Shows, on the side of the dinosaur that `shot` came from, that it hit.

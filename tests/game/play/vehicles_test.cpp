@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -63,6 +64,19 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
   EXPECT_THAT(bodies("police"), SizeIs(1));
   EXPECT_THAT(bodies("vrak"), SizeIs(1));
   EXPECT_FALSE(game.audio.truck_idle_ch.playing());
+}
+
+TEST_F(Vehicles, TheMotorbikesChargeIsMarkedAtTheEdgeUntilItComesIntoView) {
+  play({.markers = marker("obj_auto19", {70, -1.2})});
+  const BodyPtr bike = bodies("valec")[0];
+  const Clip& edge = game.hud.threats->get("edge1");
+  ASSERT_TRUE(frames_until([&] { return edge.visible(); }, 200));
+  EXPECT_GT(edge.x(), 700);
+  EXPECT_LT(ahead(bike), 46);
+  EXPECT_GT(ahead(bike), 15);
+  ASSERT_TRUE(frames_until([&] { return in_view(record(bike)); }, 100));
+  frames(1);
+  EXPECT_FALSE(edge.visible());
 }
 
 TEST_F(Vehicles, TheMotorbikeKeepsItsEngineWhenTheFbiBusIsWrecked) {

@@ -4,11 +4,15 @@
 #include "game/play/engine_sound.h"
 #include "game/play/hurt.h"
 #include "game/play/motion.h"
+#include "game/play/threat_marks.h"
 #include "game/play/vehicles/chaser.h"
 #include "game/play/wrecking.h"
 
 namespace game {
 namespace {
+
+/// A charge this far off is marked, a second or two before it arrives.
+constexpr double kHeraldDistance = 45;
 
 void rev_up(Game& game, BodyClip& bike) {
   bike.zavrcanie = true;
@@ -41,6 +45,15 @@ void keep_engine_running(Game& game, const BodyClip& bike) {
   start_engine(game, Snd::motorka_idle_snd, game.audio.transform3);
 }
 
+/// Its charge is marked at the screen's edge while it comes on from out of view.
+void herald(Game& game, const Body& body) {
+  const Vec2 ahead = from_dinosaur(game, body);
+  const bool coming = ahead.x * record(body).smerr < 0;
+  if (coming && ahead.length() < kHeraldDistance && !game.level.restart_vybehnuty) {
+    warn_of(game, body);
+  }
+}
+
 void unseat_rider(Game& game, Body& body) {
   game.hand_over.statickost = false;
   objekt(game, body.position(), 0, "police02_h24_t24_r24_n24_stumble_back1_loop");
@@ -55,6 +68,7 @@ void ride_motorbike(Game& game, Body& body) {
   if (bike.idle_zvuk) set_engine_loudness(game, loudness_of(game, body, 55, 40));
   if (brake_at_corpse(game, body)) bike.valec = false;
   approach(game, body);
+  if (bike.valec) herald(game, body);
   vyvazuj(body);
   push_chaser(body, 10);
   turn_chaser(game, body, 30);

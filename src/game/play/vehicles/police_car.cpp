@@ -2,6 +2,7 @@
 
 #include "game/level/factory.h"
 #include "game/play/motion.h"
+#include "game/play/threat_marks.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,11 @@ void drive_police_car(Game& game, Body& body) {
     car.nastartovane = true;
     game.audio.auto_crash1_ch = game.audio.effect(Snd::sirena_snd);
   }
-  if (car.nastartovane) set_speed_x(body, -15);
+  if (car.nastartovane) {
+    set_speed_x(body, -15);
+    // It brings an officer: the charge is marked while it comes on from out of view.
+    warn_of(game, body);
+  }
   if (ahead < -5) car.policecar = false;
   if (car.policecar == false) let_officer_out(game, body);
 }
