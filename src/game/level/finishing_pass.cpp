@@ -24,7 +24,7 @@ constexpr Fuel kStartingFuel[] = {{kRingRoad, 1000}, {kAirfield, 1500}, {kRoofto
 constexpr std::string_view kHudOrder[] = {
     "rest1",      "text_level", "text_time", "text_bonus", "ciara",  "ciara_boss",
     "horbar",     "destroyed",  "eaten",     "efekty5",    "hudba5", "efekty5_nev",
-    "hudba5_nev", "day",        "ovladanie", "menu1",      "tien"};
+    "hudba5_nev", "day",        "threats",   "ovladanie",  "menu1",  "tien"};
 
 void apply_scene_rules(Game& game) {
   const int frame = game.scene_frame();

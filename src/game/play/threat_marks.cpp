@@ -28,6 +28,11 @@ Vec2 on_screen(const Game& game, Vec2 world) {
   return world * game.camera.mierka + game.camera.debug_sprite;
 }
 
+Vec2 within_edges(Vec2 point) {
+  return {std::clamp(point.x, kInset, kScreenWidth - kInset),
+          std::clamp(point.y, kTopInset, kScreenHeight - kInset)};
+}
+
 double degrees_toward(Vec2 from, Vec2 to) {
   const Vec2 line = to - from;
   return platform::to_degrees(std::atan2(line.y, line.x));
@@ -53,8 +58,7 @@ void mark_threats(Game& game) {
     edge.set_visible(n < shown);
     if (n >= shown) continue;
     const Vec2 shooter = on_screen(game, shooters[n]);
-    const Vec2 at{std::clamp(shooter.x, kInset, kScreenWidth - kInset),
-                  std::clamp(shooter.y, kTopInset, kScreenHeight - kInset)};
+    const Vec2 at = within_edges(shooter);
     edge.set_position(at);
     edge.get("pointer").set_rotation(degrees_toward(at, shooter));
   }
@@ -77,7 +81,7 @@ void mark_hit(Game& game, const Body& shot) {
   }
   platform::Tweens& tweens = game.runtime.tweens;
   tweens.kill(*free);
-  free->set_position(struck + line * (kHitOffset / line.length()));
+  free->set_position(within_edges(struck + line * (kHitOffset / line.length())));
   free->set_rotation(degrees_toward(struck, source));
   free->set_alpha(1);
   free->set_visible(true);
