@@ -67,8 +67,8 @@ TEST_F(LevelStart, WritesAndStacksTheDisplay) {
   std::vector<std::string> names;
   for (const auto& child : root->children()) names.push_back(child->name);
   EXPECT_EQ(names.front(), "poz2");
-  EXPECT_THAT(std::vector(names.end() - 4, names.end()),
-              ElementsAre("day", "ovladanie", "menu1", "tien"));
+  EXPECT_THAT(std::vector(names.end() - 5, names.end()),
+              ElementsAre("day", "threats", "ovladanie", "menu1", "tien"));
 }
 
 TEST_F(LevelStart, SlotsBeyondTheLastDayLeadToTheMainMenu) {

@@ -25,6 +25,8 @@ constexpr double kJumpHeight = 5.5;
 constexpr double kLongestThrow = 17;
 constexpr double kLongestFlight = 0.9;
 constexpr double kNearestToHoverer = 14;
+/// A shell from nearer than this arrives before a jump can clear it.
+constexpr double kNearestToTank = 14;
 constexpr double kLongestFlame = 8;
 
 bool stops_dinosaur(const Game& game, const Body& body) {
@@ -111,6 +113,7 @@ bool Reach::can_pelt(Vec2 at, const Body& target) const {
   const BodyClip& clip = game::record(target);
   const bool hovers = clip.heli && clip.meno == "transporter";
   if (hovers && std::abs(target.position().x - at.x) < kNearestToHoverer) return false;
+  if (clip.tank && std::abs(target.position().x - at.x) < kNearestToTank) return false;
   const int way = sign(target.position().x - at.x);
   const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());
   if (hits({from, spit_speed(way, {})}, target, 0)) return true;
