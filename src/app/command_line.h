@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/folders.h"
+#include "app/window_settings.h"
+#include "platform/core/error.h"
 
 namespace app {
 
@@ -19,6 +21,21 @@ class CommandLine : public CLI::App {
     set_version_flag("--version", get_name() + " " TUNDRAFOX_VERSION);
     add_option("--app-dir", app_dir, "Folder of the art, clips, levels, sounds and settings");
     add_option("--data-dir", data_dir, "Folder for saved progress and logs");
+  }
+
+  /// `--window`, a size such as 1280x720, refused as it is read when it is none.
+  CLI::Option* add_window_option(std::string& size, std::string description) {
+    const auto check = [](const std::string& text) {
+      try {
+        read_window_size(text);
+        return std::string();
+      } catch (const platform::Error& error) {
+        return std::string(error.what());
+      }
+    };
+    return add_option("--window", size, std::move(description))
+        ->check(CLI::Validator(check, ""))
+        ->type_name("WIDTHxHEIGHT");
   }
 
   template <typename Program>

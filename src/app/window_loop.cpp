@@ -30,6 +30,7 @@ void deliver(App& app, const WindowEvent& event) {
     case kFocusOut: runtime.input.set_active(event.kind == kFocusIn); break;
     case kRedraw: runtime.stage->invalidate(); break;
     case kClose: runtime.lifecycle.exit_code = 0; break;
+    case kSwitchFullscreen: break;  // the window's, not the game's
   }
 }
 
@@ -54,7 +55,12 @@ int run_in_window(App& app, platform::Window& window) {
     runtime.stage->set_window_size(window.size());
     // First, so that what the events start is timed from now and not from before the sleep.
     runtime.update(now_ms());
-    for (const WindowEvent& event : events) deliver(app, event);
+    for (const WindowEvent& event : events) {
+      if (event.kind == WindowEvent::Kind::kSwitchFullscreen) {
+        window.set_fullscreen(!window.fullscreen());
+      }
+      deliver(app, event);
+    }
   }
   return *runtime.lifecycle.exit_code;
 }

@@ -8,10 +8,17 @@ namespace {
 
 using test_support::StageTest;
 
+// SDL draws with another renderer, saying nothing, when the one asked for can't be made.
+Picture capture_with(const char* driver, const Stage& stage, int width, int height) {
+  setenv("SDL_RENDER_DRIVER", driver, 1);
+  Window window("", kDesignSize, Window::Mode::kHeadless);
+  EXPECT_EQ(window.renderer_name(), driver);
+  return window.painter().capture(stage, width, height);
+}
+
 class Rendering : public StageTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Rendering, DrawsEffectsWindowsAndConcavePolygonsAtEveryQuality) {
-  setenv("SDL_RENDER_DRIVER", GetParam(), 1);
   show("scene", R"({"scene": {"children": [
       {"box": [0, 0, 800, 480], "fill": "#00f"},
       {"art": "dot#b", "at": [50, 50], "alpha": 0.5},
@@ -21,10 +28,9 @@ TEST_P(Rendering, DrawsEffectsWindowsAndConcavePolygonsAtEveryQuality) {
   const std::tuple<int, int, std::uint32_t> probes[] = {{50, 50, 0x00007f},  {150, 50, 0x7f0000},
                                                         {240, 50, 0x0000ff}, {260, 50, 0x000000},
                                                         {50, 130, 0x0000ff}, {10, 190, 0x7f7f7f}};
-  const auto painter = make_headless_painter();
   for (const Quality quality : {Quality::kLow, Quality::kHigh}) {
     runtime.stage->quality = quality;
-    const Picture picture = painter->capture(*runtime.stage, 1600, 480);
+    const Picture picture = capture_with(GetParam(), *runtime.stage, 1600, 480);
     for (const auto& [x, y, colour] : probes) {
       for (const int shift : {0, 8, 16}) {
         EXPECT_NEAR(picture.at(2 * x, y) >> shift & 0xff, colour >> shift & 0xff, 3)
@@ -36,7 +42,6 @@ TEST_P(Rendering, DrawsEffectsWindowsAndConcavePolygonsAtEveryQuality) {
 
 // Large layers are cut up, and left out where nearer ones hide them; none of that may show.
 TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
-  setenv("SDL_RENDER_DRIVER", GetParam(), 1);
   show("scene", R"({"scene": {"children": [
       {"box": [0, 0, 800, 480], "fill": "#00f"},
       {"art": "dot#b", "at": [103, 105], "scale": [-4, 4]},
@@ -44,7 +49,7 @@ TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
       {"art": "dot#b", "at": [503, 105], "scale": 4, "window": [0, -20, 20, 40]},
       {"polygon": [[5, 250], [200, 440], [395, 250], [395, 470], [5, 470]], "fill": "#f00"},
       {"box": [410, 250, 200, 200], "fill": "#f00", "alpha": 0.5}]}})");
-  const Picture picture = make_headless_painter()->capture(*runtime.stage, 800, 480);
+  const Picture picture = capture_with(GetParam(), *runtime.stage, 800, 480);
   const auto blue = [&](int x, int y) { return static_cast<int>(picture.at(x, y) & 0xff); };
   for (const auto& [x, y, wanted] : {std::tuple{103, 105, 0},
                                      {303, 105, 127},
@@ -76,8 +81,7 @@ TEST_F(StageTest, TheSoftwareRendererShowsWhatOpenGLShows) {
       {"box": [420.7, 300.6, 120.4, 90.2], "fill": "#fff"}]}})");
   std::vector<Picture> pictures;
   for (const char* driver : {"opengl", "software"}) {
-    setenv("SDL_RENDER_DRIVER", driver, 1);
-    pictures.push_back(make_headless_painter()->capture(*runtime.stage, 800, 480));
+    pictures.push_back(capture_with(driver, *runtime.stage, 800, 480));
   }
   int unlike = 0;
   for (int y = 0; y < 480; ++y) {

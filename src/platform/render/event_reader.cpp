@@ -21,7 +21,17 @@ Vec2 inside(double x, double y, Vec2 window_size) {
           std::min(std::max(y, 0.0), window_size.y - 1)};
 }
 
+// F11, as in most desktop programs, and Alt+Enter, as in most games.
+bool switches_fullscreen(const SDL_Keysym& key) {
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 std::optional<WindowEvent> read_key(const SDL_KeyboardEvent& key) {
+  if (switches_fullscreen(key.keysym)) {
+    if (key.type != SDL_KEYDOWN || key.repeat) return std::nullopt;
+    return WindowEvent{Kind::kSwitchFullscreen};
+  }
   for (const auto& [code, meaning] : kKeys) {
     if (code != key.keysym.scancode || key.repeat) continue;
     return WindowEvent{.kind = key.type == SDL_KEYDOWN ? Kind::kKeyDown : Kind::kKeyUp,

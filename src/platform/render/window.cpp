@@ -1,6 +1,5 @@
 #include "platform/render/window.h"
 
-#include <filesystem>
 #include <string_view>
 
 #include "platform/core/error.h"
@@ -8,6 +7,7 @@
 #include "platform/display/stage.h"
 #include "platform/render/event_reader.h"
 #include "platform/render/renderer.h"
+#include "platform/render/renderer_choice.h"
 
 namespace platform {
 namespace {
@@ -16,25 +16,6 @@ template <typename T>
 T* checked(T* made, std::string_view what) {
   if (!made) throw Error("cannot " + std::string(what) + ": " + SDL_GetError());
   return made;
-}
-
-bool set_to_yes(const char* name) {
-  const char* value = SDL_getenv(name);
-  return value && *value && std::string_view(value) != "0" && std::string_view(value) != "false";
-}
-
-// OpenGL without a graphics card compiles every shader at run time and carries the compiler: twice
-// the memory of the rest of the game, and a slower start. SDL's own drawing then costs less.
-bool only_software_opengl() {
-  if (set_to_yes("LIBGL_ALWAYS_SOFTWARE")) return true;
-  std::error_code error;
-  return !std::filesystem::exists("/dev/dri", error) &&
-         !std::filesystem::exists("/dev/nvidiactl", error);
-}
-
-void choose_renderer() {
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !only_software_opengl()) return;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
 /// SDL's video subsystem, while it lives.
@@ -51,8 +32,6 @@ class Video {
     // Mesa's software OpenGL takes a thread a core. Two cost less, and a frame waits for fewer.
     if (!headless) SDL_setenv("LP_NUM_THREADS", "2", 0);
     choose_renderer();
-    // Else SDL would start OpenGL to show the software renderer's pictures.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") &&
         !SDL_getenv("WAYLAND_DISPLAY")) {
       throw Error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -66,6 +45,7 @@ class Video {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw Error("no display: neither X11 nor Wayland answers");
     }
+    keep_framebuffer_plain(driver);
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
@@ -84,20 +64,50 @@ class HeadlessPainter : public Painter {
   std::optional<Window> window_;
 };
 
+// Needs the video started.
+Vec2 opening_size(const Placement& placement) {
+  SDL_DisplayMode display{};
+  if (placement.size) return *placement.size;
+  if (SDL_GetDesktopDisplayMode(0, &display) != 0) return kDesignSize;
+  return first_window_size({static_cast<double>(display.w), static_cast<double>(display.h)});
+}
+
+SDL_Window* open_window(const std::string& title, Vec2 size, bool fullscreen) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  return checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  to_int(size.x), to_int(size.y), flags),
+                 "open a window");
+}
+
+Vec2 size_of(SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
 }  // namespace
 
+Vec2 first_window_size(Vec2 display) {
+  constexpr double kShare = 0.8;
+  // Whole steps of 5 x 3 pixels keep the shape exact.
+  const double steps = std::max(
+      kSmallestWindow.x / 5, std::floor(std::min(display.x * kShare / 5, display.y * kShare / 3)));
+  return {5 * steps, 3 * steps};
+}
+
 struct Window::Parts {
-  Parts(const std::string& title, Vec2 size, Mode mode)
+  Parts(const std::string& title, const Placement& placement, Mode mode, const Log& log)
       : video(mode),
-        window(
-            checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     to_int(size.x), to_int(size.y), SDL_WINDOW_RESIZABLE),
-                    "open a window")),
-        sdl_renderer(checked(SDL_CreateRenderer(window.get(), -1, 0), "start a renderer")),
+        windowed_size(opening_size(placement)),
+        window(open_window(title, windowed_size, placement.fullscreen)),
+        sdl_renderer(make_renderer(window.get(), log)),
         renderer(sdl_renderer.get()),
         hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
   Video video;
+  /// Kept while full screen, to come back to.
+  Vec2 windowed_size;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_renderer;
   Renderer renderer;
@@ -106,8 +116,12 @@ struct Window::Parts {
 };
 
 Window::Window(const std::string& title, Vec2 size, Mode mode)
-    : parts_(std::make_unique<Parts>(title, size, mode)) {
-  SDL_SetWindowMinimumSize(parts_->window.get(), 200, 120);
+    : Window(title, Placement{.size = size}, mode, Log()) {}
+
+Window::Window(const std::string& title, Placement placement, Mode mode, Log log)
+    : parts_(std::make_unique<Parts>(title, placement, mode, log)) {
+  SDL_SetWindowMinimumSize(parts_->window.get(), to_int(kSmallestWindow.x),
+                           to_int(kSmallestWindow.y));
   SDL_StopTextInput();
 }
 
@@ -119,11 +133,22 @@ void Window::present(const Stage& stage) { parts_->renderer.present(stage); }
 
 int Window::shapes_rasterised() const { return parts_->renderer.shapes_rasterised(); }
 
-Vec2 Window::size() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(parts_->window.get(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
+Vec2 Window::size() const { return size_of(parts_->window.get()); }
+
+void Window::set_fullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) parts_->windowed_size = size();
+  SDL_SetWindowFullscreen(parts_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Vec2 Window::windowed_size() const { return fullscreen() ? parts_->windowed_size : size(); }
+
+std::string Window::renderer_name() const {
+  return platform::renderer_name(parts_->sdl_renderer.get());
 }
 
 std::vector<WindowEvent> Window::wait(std::optional<double> timeout_ms) {

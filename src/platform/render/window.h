@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/log.h"
 #include "platform/display/painter.h"
 
 namespace platform {
@@ -24,7 +25,9 @@ struct WindowEvent {
     kFocusIn,
     kFocusOut,
     kRedraw,
-    kClose
+    kClose,
+    /// The player asks for full screen, or out of it.
+    kSwitchFullscreen
   };
 
   static constexpr int kMouse = 0;
@@ -37,6 +40,19 @@ struct WindowEvent {
   Key key = Key::kBack;
 };
 
+/// The least that still shows the menus.
+inline constexpr Vec2 kSmallestWindow{200, 120};
+
+/// How the window opens.
+struct Placement {
+  /// In pixels. With none, `first_window_size` of the display.
+  std::optional<Vec2> size;
+  bool fullscreen = false;
+};
+
+/// The largest window of the stage's shape that fits about 80 % of a display of this size.
+Vec2 first_window_size(Vec2 display);
+
 /// The desktop window with its renderer.
 class Window {
  public:
@@ -44,6 +60,8 @@ class Window {
 
   /// Throws Error when there is no display; a headless one needs none.
   Window(const std::string& title, Vec2 size, Mode mode);
+  /// Says in the log when it can't draw as chosen.
+  Window(const std::string& title, Placement placement, Mode mode, Log log);
   ~Window();
 
   Painter& painter();
@@ -52,6 +70,13 @@ class Window {
   int shapes_rasterised() const;
   /// In pixels.
   Vec2 size() const;
+  /// Full screen at the desktop's own resolution, so the display keeps its video mode.
+  void set_fullscreen(bool on);
+  bool fullscreen() const;
+  /// The size in pixels that it has out of full screen.
+  Vec2 windowed_size() const;
+  /// SDL's name of the renderer that it draws with, such as "software".
+  std::string renderer_name() const;
 
   /// Sleeps until something happens or the time is up (without one, for good).
   std::vector<WindowEvent> wait(std::optional<double> timeout_ms);

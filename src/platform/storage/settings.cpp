@@ -22,12 +22,14 @@ std::string_view trimmed(std::string_view text) {
 Settings::Settings(const std::filesystem::path& file) {
   std::error_code ignored;
   if (status(file, ignored).type() == std::filesystem::file_type::not_found) return;
+  *this = Settings(read_file(file), file.string());
+}
 
+Settings::Settings(std::string_view text, std::string_view name) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::string text = read_file(file);
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-  std::istringstream lines(text);
+  std::istringstream lines{std::string(text)};
   int number = 0;
   for (std::string raw; std::getline(lines, raw);) {
     ++number;
@@ -35,7 +37,7 @@ Settings::Settings(const std::filesystem::path& file) {
     if (line.empty() || line.starts_with('#')) continue;
     const auto equals = line.find('=');
     if (equals == 0 || equals == std::string_view::npos) {
-      throw Error(fmt::format("{}:{}: expected key=value", file.string(), number));
+      throw Error(fmt::format("{}:{}: expected key=value", name, number));
     }
     set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
   }

@@ -14,6 +14,8 @@ class Settings {
   Settings() = default;
   /// A missing file holds no settings. Any other kind of line is an `Error` that names it.
   explicit Settings(const std::filesystem::path& file);
+  /// The same from the text of a file; `name` names it in the error.
+  Settings(std::string_view text, std::string_view name);
 
   std::string get(std::string_view key, std::string_view fallback = {}) const;
   /// For this run only.
