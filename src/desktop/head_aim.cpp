@@ -64,24 +64,28 @@ bool aimed_at(const game::BodyClip& clip) {
 }  // namespace
 
 game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
-  game::BodyPtr found;
-  platform::Rect chosen;
-  // The smaller picture is the one in front, as a person before a car; of two much alike, as two
-  // people side by side, the one whose middle is nearer the point.
-  const auto better = [stage_point](const platform::Rect& box, const platform::Rect& than) {
-    const double area = box.width * box.height, other = than.width * than.height;
-    if (area * kAlike < other || other * kAlike < area) return area < other;
-    return (box.centre() - stage_point).length() < (than.centre() - stage_point).length();
+  struct Candidate {
+    game::BodyPtr body;
+    platform::Rect box;
+    bool drawn;  ///< Its picture itself is under the point, not just its box.
   };
+  // A picture drawn under the point beats a mere box; the smaller picture is the one in front, as
+  // a person before a car; of two much alike, the one whose middle is nearer the point.
+  const auto better = [stage_point](const Candidate& one, const Candidate& than) {
+    if (one.drawn != than.drawn) return one.drawn;
+    const double area = one.box.width * one.box.height, other = than.box.width * than.box.height;
+    if (area * kAlike < other || other * kAlike < area) return area < other;
+    return (one.box.centre() - stage_point).length() < (than.box.centre() - stage_point).length();
+  };
+  Candidate found;
   for (const game::BodyPtr& body : game.the_world->bodies()) {
     const game::BodyClip& clip = game::record(body);
     const platform::Rect box = clip.global_bounds();
     if (!aimed_at(clip) || !clip.visible() || !box.contains(stage_point)) continue;
-    if (found && !better(box, chosen)) continue;
-    found = body;
-    chosen = box;
+    const Candidate candidate{body, box, clip.hit_shape(stage_point)};
+    if (!found.body || better(candidate, found)) found = candidate;
   }
-  return found;
+  return found.body;
 }
 
 Vec2 world_point(const game::Game& game, Vec2 stage_point) {

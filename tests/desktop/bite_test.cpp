@@ -316,17 +316,22 @@ TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
 
 TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
   const std::string_view person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
-  // Another person, or a crate that a bite breaks, a little nearer.
+  // Another person a little nearer, whose picture the click's own overlaps, or a crate that a bite
+  // breaks.
   for (const std::string_view nearer : {person, std::string_view("obj_bedna01")}) {
     int taken = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
       open(
           {.markers = game::marker(nearer, {4.6, -1.2}) + "," + game::marker(person, {5.4, -1.2})});
+      const game::BodyPtr clicked = bodies("clovek").back();
       frames(40);
-      const auto people = bodies("clovek");
-      const game::BodyPtr clicked = people.back();
-      click(game::record(clicked).global_bounds(), attempt, 2);
+      const Rect cb = game::record(clicked).global_bounds();
+      const bool picked = thing_at(game, spot_on(cb, attempt)) == clicked;
+      click(cb, attempt, 2);
       frames(30);
+      std::printf("%d picked %d clicked alive %d holds %d others %zu box %.0f,%.0f,%.0f,%.0f\n",
+                  attempt, picked, clicked->alive(), holds_something(), bodies("clovek").size(),
+                  cb.x, cb.y, cb.width, cb.height);
       taken += holds_something() && !clicked->alive() ? 1 : 0;
     }
     EXPECT_GE(taken, 8) << nearer;
