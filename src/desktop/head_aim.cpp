@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "game/level/launch.h"
+#include "game/level/level_start.h"
 #include "game/play/camera.h"
 #include "game/play/dinosaur/rig.h"
 #include "game/play/screen.h"
+#include "game/play/vehicle_kind.h"
 #include "platform/core/numbers.h"
 
 namespace desktop {
@@ -28,6 +32,8 @@ constexpr double kLevel = 88, kStretch = 1.1, kAhead = 90;
 constexpr double kMostLean = 7;
 // Pixels that a vehicle in the jaws sinks for each frame the head looks lower.
 constexpr double kDropPerFrame = 4;
+// Pixels from the mouth to the point that shows a throw's way.
+constexpr double kArcLength = 200;
 // Pictures whose areas differ by less than this are alike in size.
 constexpr double kAlike = 1.5;
 
@@ -144,6 +150,21 @@ double look_height_on_way(const game::Game& game, double from, double wanted) {
     (near_enough(middle) ? near : far) = middle;
   }
   return near;
+}
+
+Vec2 arc_toward(const game::Game& game, Vec2 stage_target) {
+  const platform::Clip& jaw = game::jaw_clip(game);
+  const bool item = game::kind_in_jaw(jaw.get("auto").frame()) == game::kItemKind;
+  const double speed = (item ? game::kItemSpitSpeed : game::kSpitSpeed) * game::kSpitBoost;
+  const Vec2 from = world_point(game, mouth(game)), to = world_point(game, stage_target);
+  const double ahead = std::abs(to.x - from.x), up = from.y - to.y, g = game::kGravity.y;
+  // The lower of the two ways through the target, as the eye expects a throw to go.
+  const double square = speed * speed;
+  const double reach = square * square - g * (g * ahead * ahead + 2 * up * square);
+  const double rise = reach < 0 ? std::numbers::pi / 4
+                                : std::atan2(square - std::sqrt(reach), std::max(g * ahead, 1e-9));
+  const double way = game::faces_left(game) ? -1 : 1;
+  return mouth(game) + Vec2{way * std::cos(rise), -std::sin(rise)} * kArcLength;
 }
 
 double above_ground(const game::Game& game, double error) {

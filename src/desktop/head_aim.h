@@ -38,6 +38,10 @@ double look_height_toward(const game::Game& game, double error);
 /// further, so that a click never makes the picture jump. Once a frame, from where it was.
 double look_height_on_way(const game::Game& game, double from, double wanted);
 
+/// A point along the way the jaws must point for what they hold to fly, under gravity, through the
+/// target; far out of reach, the way that throws furthest.
+platform::Vec2 arc_toward(const game::Game& game, platform::Vec2 stage_target);
+
 /// The error, held back so that a vehicle in the jaws, which hangs below them, stays above the
 /// ground the dinosaur stands on.
 double above_ground(const game::Game& game, double error);

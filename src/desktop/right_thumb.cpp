@@ -77,8 +77,8 @@ void RightThumb::take_aim(const game::Game& game, Vec2 point) {
 }
 
 Vec2 RightThumb::target(const game::Game& game) const {
-  // Resting, it follows the pointer itself.
-  if (hold_ == Hold::kResting || hold_ == Hold::kAiming) return pointer_;
+  // Resting, it follows the pointer itself; a throw goes at what was clicked, as the view moves.
+  if (hold_ == Hold::kResting) return pointer_;
   const game::BodyPtr thing = thing_.lock();
   if (!thing || !thing->alive()) return stage_point(game, target_);
   const platform::Rect box = game::record(thing).global_bounds();
@@ -117,7 +117,8 @@ void RightThumb::follow(const game::Game* game) {
     }
     case Hold::kAiming: {
       lean(*game);
-      const bool aimed = std::abs(throw_error(*game, target(*game))) < kThrowAimed;
+      const bool aimed =
+          std::abs(throw_error(*game, arc_toward(*game, target(*game)))) < kThrowAimed;
       if (!aimed && ++waited_ <= kLongestAim) break;
       lift();
       touch(*game);
@@ -157,11 +158,14 @@ void RightThumb::touch(const game::Game& game) {
 
 void RightThumb::lean(const game::Game& game) {
   // A full jaw points itself at the pointer, as what it holds flies along it.
-  const Vec2 at = target(game);
+  // A throw aims along the arc that lands on what was clicked.
+  const Vec2 at = hold_ == Hold::kAiming ? arc_toward(game, target(game)) : target(game);
   const bool throwing =
       (hold_ == Hold::kResting || hold_ == Hold::kAiming) && full(game::jaw_clip(game));
   double error = throwing ? throw_error(game, at) : aim_error(game, at);
-  if (carrying(game::jaw_clip(game))) error = above_ground(game, error);
+  // Carried about, a vehicle stays above the street; once a click throws it, the jaw points where
+  // it must, for the moment that takes.
+  if (hold_ == Hold::kResting && carrying(game::jaw_clip(game))) error = above_ground(game, error);
   // The view may lean only so far between two frames, whatever moves the finger in between.
   if (game.counters.poco != frame_.first) frame_ = {game.counters.poco, game.controls.mouseY2};
   const double height = look_height_toward(game, error);

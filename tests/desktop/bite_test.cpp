@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <cmath>
 #include <functional>
 
@@ -371,32 +372,30 @@ TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
   }
 }
 
-TEST_F(Biting, WhatTheJawsHoldIsThrownTowardThePointer) {
-  // Pointed at first, or clicked at once: the throw waits for the jaw to come round.
+TEST_F(Biting, WhatTheJawsHoldIsThrownThroughThePointer) {
+  // Pointed at first, or clicked at once: the throw waits for the jaw to come round, and its arc
+  // passes where one clicked.
   for (const int pointed : {12, 0}) {
-    for (const Vec2 aim : {Vec2{700, 100}, Vec2{700, 330}, Vec2{760, 200}}) {
+    // From the mouth: level ahead, ahead and down, ahead and up within the arc's reach.
+    for (const Vec2 from_mouth : {Vec2{250, 0}, Vec2{350, 50}, Vec2{200, -70}}) {
       open({.markers = game::marker("obj_auto23", {5.5, -1})});
       frames(40);
       click(prey_box(), 0, 2);
       frames(16);
       ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
+      const Vec2 aim = mouth() + from_mouth;
       keys.mouse_move(aim);
       frames(pointed);
+      const Vec2 spot = world_point(game, aim);
       keys.mouse_down(aim);
       keys.mouse_up(aim);
-      Vec2 mouth;
-      ASSERT_TRUE(frames_until(
-          [&] {
-            if (!bodies("vrak").empty()) return true;
-            mouth = game::jaw_clip(game).get("huba").global_position();
-            return false;
-          },
-          30));
-      const game::BodyPtr wreck = bodies("vrak").front();
-      const Vec2 way = aim - mouth, flight = wreck->velocity();
-      const double off = platform::to_degrees(
-          std::remainder(std::atan2(way.y, way.x) - std::atan2(flight.y, flight.x), 2 * M_PI));
-      EXPECT_LT(std::abs(off), 15) << "toward " << aim.x << ", " << aim.y << " after " << pointed;
+      ASSERT_TRUE(frames_until([this] { return !bodies("vrak").empty(); }, 30));
+      double nearest = 1e9;
+      for (int frame = 0; frame < 30; ++frame) {
+        nearest = std::min(nearest, (bodies("vrak").front()->position() - spot).length());
+        frames(1);
+      }
+      EXPECT_LT(nearest, 1.5) << "through " << aim.x << ", " << aim.y << " after " << pointed;
     }
   }
 }
@@ -419,22 +418,27 @@ TEST_F(Biting, ACarHeldInTheJawsStaysAboveTheStreetWhereverThePointerGoes) {
   }
 }
 
-TEST_F(Biting, ABarrelThrownAtACarWrecksThatOneAndNotTheOneBehind) {
-  open({.markers = game::marker("obj_sudok01", {5.5, -1}) + "," +
-                   game::marker("obj_auto01", {16, -1}) + "," +
-                   game::marker("obj_auto01", {21, -1})});
-  frames(40);
-  const auto things = bodies("auto");
-  ASSERT_EQ(things.size(), 3U);
-  click(game::record(things[0]).global_bounds(), 0, 2);
-  frames(16);
-  ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
-  const Vec2 first_car = game::record(things[1]).global_bounds().centre();
-  keys.mouse_down(first_car);
-  keys.mouse_up(first_car);
-  frames(60);
-  EXPECT_FALSE(things[1]->alive());
-  EXPECT_TRUE(things[2]->alive());
+TEST_F(Biting, WhatIsThrownAtACarWrecksThatOneAndNotTheOneBehind) {
+  // The throw falls as it flies: it aims along the arc that meets the car.
+  for (const std::string_view thrown : {"obj_sudok01", "obj_auto23"}) {
+    for (const double behind : {5.0, 6.0}) {
+      open({.markers = game::marker(thrown, {5.5, -1}) + "," +
+                       game::marker("obj_auto01", {16, -1}) + "," +
+                       game::marker("obj_auto01", {16 + behind, -1})});
+      frames(40);
+      const auto things = bodies("auto");
+      ASSERT_EQ(things.size(), 3U);
+      click(game::record(things[0]).global_bounds(), 0, 2);
+      frames(16);
+      ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
+      const Vec2 first_car = game::record(things[1]).global_bounds().centre();
+      keys.mouse_down(first_car);
+      keys.mouse_up(first_car);
+      frames(60);
+      EXPECT_FALSE(things[1]->alive()) << thrown << ", " << behind << " m apart";
+      EXPECT_TRUE(things[2]->alive()) << thrown << ", " << behind << " m apart";
+    }
+  }
 }
 
 TEST_F(Biting, AClickNeverBreathesFireButHoldingOnDoes) {

@@ -27,9 +27,9 @@ void spit(Game& game, Body& body) {
     return;
   }
   const double way = facing(dinosaur);
-  const double speed = record(body).kamen ? 22 : 10;
+  const double speed = record(body).kamen ? kItemSpitSpeed : kSpitSpeed;
   const Vec2 aim{std::cos(game.hand_over.beta4), std::sin(game.hand_over.beta4)};
-  body.set_velocity((aim * speed * way + game.dinosaur.cart->velocity()) * 1.5);
+  body.set_velocity((aim * speed * way + game.dinosaur.cart->velocity()) * kSpitBoost);
   body.set_angular_velocity(random.between(20, 40) * way);
 }
 

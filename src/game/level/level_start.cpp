@@ -8,7 +8,6 @@ namespace {
 namespace event = platform::event;
 
 constexpr platform::Rect kWorldBounds{-1000, -1000, 2000, 2000};
-constexpr Vec2 kGravity{0, 20};
 constexpr int kTimeBonus = 1000;
 
 void reset_state(Game& game) {

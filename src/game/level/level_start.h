@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The pull of the world, in metres a second squared.
+inline constexpr Vec2 kGravity{0, 20};
+
 /// The script of the frame "g0": fresh state, world, timers and listeners, then on to the frame of
 /// level `levelka`, or to the main menu when there is no such level. Tear the last level down
 /// first.
