@@ -17,11 +17,13 @@ constexpr int kMenuFrames = 48;
 
 }  // namespace
 
-Rig::Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data_dir)
-    : window_("Tundrafox", platform::kDesignSize, platform::Window::Mode::kShown),
+Rig::Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data_dir,
+         platform::Vec2 size)
+    : window_("Tundrafox", size, platform::Window::Mode::kShown),
       app_(log_,
            {.app_dir = app_dir, .data_dir = data_dir, .audio = platform::open_audio_device(log_)},
            window_.painter()) {
+  app_.runtime().stage->set_window_size(window_.size());
   draw();
 }
 
@@ -58,6 +60,7 @@ void Rig::play_through(DayFigures& figures) {
     });
     processor += frame.processor;
     figures.slowest_frame = slower(figures.slowest_frame, frame);
+    if (frame.processor > figures.costliest_frame.processor) figures.costliest_frame = frame;
   }
   player.lift_thumbs();
   figures.logic = percentile(logic, 0.99);

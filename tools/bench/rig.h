@@ -20,8 +20,9 @@ struct DayFigures {
   double logic_wall = 0;
   /// Processor time of the mean frame, drawing included.
   double frame = 0;
-  /// By the clock.
+  /// By the clock, and by the processor.
   Spent slowest_frame;
+  Spent costliest_frame;
   /// How many shapes were rasterised once the curtain had lifted.
   int late_shapes = 0;
 };
@@ -30,8 +31,9 @@ struct DayFigures {
 /// the player spends on thinking is never counted.
 class Rig {
  public:
-  /// Returns as soon as the first picture is up.
-  Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data_dir);
+  /// Returns as soon as the first picture is up, in a window of `size` pixels.
+  Rig(const std::filesystem::path& app_dir, const std::filesystem::path& data_dir,
+      platform::Vec2 size);
 
   /// Plays a day on simulated time, drawing every frame.
   DayFigures play_day(int day);
