@@ -74,6 +74,12 @@ void change_focus(platform::Input& input, std::istream& words) {
   input.set_active(way == "in");
 }
 
+void resize_window(platform::Stage& stage, std::istream& words) {
+  const auto [width, height] = read_rest<int, int>(words);
+  if (width < 1 || height < 1) throw Error("a window is at least 1 x 1");
+  stage.set_window_size({static_cast<double>(width), static_cast<double>(height)});
+}
+
 void save_shot(platform::Runtime& runtime, std::istream& words) {
   std::string file;
   if (!std::getline(words >> std::ws, file)) throw Error("shot needs a file");
@@ -146,6 +152,8 @@ void Driver::act(const std::string& verb, std::istream& words) {
     use_mouse(app_.keyboard(), words);
   } else if (verb == "focus") {
     change_focus(runtime.input, words);
+  } else if (verb == "size") {
+    resize_window(*runtime.stage, words);
   } else if (verb == "shot") {
     save_shot(runtime, words);
   } else if (verb == "state") {
