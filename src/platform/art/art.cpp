@@ -37,14 +37,14 @@ class SvgShape final : public Art {
   bool covers(Vec2 point) const override {
     const Rect box = bounds();
     if (!box.contains(point)) return false;
-    if (!mask_) mask_ = rasterise(kMaskSide / std::max(box.width, box.height));
+    if (!mask_) mask_ = Art::rasterise(kMaskSide / std::max(box.width, box.height));
     const Picture& picture = mask_->picture;
     const int x = to_int((point.x - mask_->box.x) / mask_->box.width * picture.width);
     const int y = to_int((point.y - mask_->box.y) / mask_->box.height * picture.height);
     return picture.at(x, y) >> 24 > 0x20;
   }
 
-  Raster rasterise(double scale) const override {
+  Raster rasterise(Vec2 scale) const override {
     return rasterise_box(bounds(), scale, [this](cairo_t* canvas) {
       // What has an opacity, a mask or a filter is drawn only inside the view: that is the canvas.
       double left = 0, top = 0, right = 0, bottom = 0;

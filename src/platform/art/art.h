@@ -29,8 +29,10 @@ class Art {
   virtual Rect bounds() const = 0;
   /// Whether it draws anything at this point.
   virtual bool covers(Vec2 point) const = 0;
-  /// Draws it at `scale` pixels to the unit, with a clear margin for smooth sampling.
-  virtual Raster rasterise(double scale) const = 0;
+  /// Draws it at `scale` pixels to the unit across and down, with a clear margin for smooth
+  /// sampling.
+  virtual Raster rasterise(Vec2 scale) const = 0;
+  Raster rasterise(double scale) const { return rasterise(Vec2{scale, scale}); }
 };
 
 /// The SVG files under one folder, each read when first asked for.

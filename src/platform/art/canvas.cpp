@@ -25,21 +25,22 @@ void set_source(cairo_t* canvas, Colour colour) {
   cairo_set_source_rgba(canvas, colour.r, colour.g, colour.b, colour.a);
 }
 
-Raster rasterise_box(const Rect& bounds, double scale, const std::function<void(cairo_t*)>& paint) {
-  if (bounds.empty() || !(scale > 0)) return {Picture::filled(1, 1), {}};
-  scale = std::min(scale, kLongestSide / std::max(bounds.width, bounds.height));
+Raster rasterise_box(const Rect& bounds, Vec2 scale, const std::function<void(cairo_t*)>& paint) {
+  if (bounds.empty() || !(scale.x > 0) || !(scale.y > 0)) return {Picture::filled(1, 1), {}};
+  scale = scale *
+          std::min(1.0, kLongestSide / std::max(bounds.width * scale.x, bounds.height * scale.y));
   // Whole pixels from the origin, so that art drawn unscaled stays on the pixel grid.
-  const double left = std::floor(bounds.x * scale) - kMarginPixels;
-  const double top = std::floor(bounds.y * scale) - kMarginPixels;
-  const int width = awkward(to_int(std::ceil(bounds.right() * scale) - left) + kMarginPixels);
-  const int height = awkward(to_int(std::ceil(bounds.bottom() * scale) - top) + kMarginPixels);
+  const double left = std::floor(bounds.x * scale.x) - kMarginPixels;
+  const double top = std::floor(bounds.y * scale.y) - kMarginPixels;
+  const int width = awkward(to_int(std::ceil(bounds.right() * scale.x) - left) + kMarginPixels);
+  const int height = awkward(to_int(std::ceil(bounds.bottom() * scale.y) - top) + kMarginPixels);
 
   Raster raster{Picture::filled(width, height),
-                {left / scale, top / scale, width / scale, height / scale}};
+                {left / scale.x, top / scale.y, width / scale.x, height / scale.y}};
   const Surface surface = surface_on(raster.picture);
   const Canvas canvas(cairo_create(surface.get()));
   cairo_translate(canvas.get(), -left, -top);
-  cairo_scale(canvas.get(), scale, scale);
+  cairo_scale(canvas.get(), scale.x, scale.y);
   paint(canvas.get());
   cairo_surface_flush(surface.get());
   return raster;

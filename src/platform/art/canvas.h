@@ -17,8 +17,9 @@ using Canvas = Owned<cairo_t, cairo_destroy>;
 Surface surface_on(const Picture& picture);
 void set_source(cairo_t* canvas, Colour colour);
 
-/// Has `paint` draw, in its own coordinates, onto a clear picture of `bounds` with a margin. The
-/// scale is lowered where the picture would be too large for a texture.
-Raster rasterise_box(const Rect& bounds, double scale, const std::function<void(cairo_t*)>& paint);
+/// Has `paint` draw, in its own coordinates, onto a clear picture of `bounds` with a margin, at
+/// `scale` pixels to the unit across and down. The scale is lowered where the picture would be too
+/// large for a texture.
+Raster rasterise_box(const Rect& bounds, Vec2 scale, const std::function<void(cairo_t*)>& paint);
 
 }  // namespace platform

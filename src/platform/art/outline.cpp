@@ -26,8 +26,7 @@ void trace(cairo_t* canvas, const Outline& outline) {
 
 }  // namespace
 
-Raster rasterise(const Outline& outline, double scale) {
-  if (!(scale > 0)) return {Picture::filled(1, 1), {}};
+Raster rasterise(const Outline& outline, Vec2 scale) {
   const Rect shape = bounds_of(outline.points);
   const double reach = outline.stroke.a > 0 ? outline.stroke_width * kMitreLimit / 2 : 0;
   const Rect box{shape.x - reach, shape.y - reach, shape.width + 2 * reach,
@@ -43,7 +42,7 @@ Raster rasterise(const Outline& outline, double scale) {
       cairo_set_source(canvas, gradient.get());
       cairo_fill_preserve(canvas);
       // Half a pixel more all round, so that shapes laid edge to edge leave no seam between them.
-      cairo_set_line_width(canvas, 1 / scale);
+      cairo_set_line_width(canvas, 1 / std::min(scale.x, scale.y));
       cairo_stroke_preserve(canvas);
     }
     if (outline.stroke.a > 0 && outline.stroke_width > 0) {

@@ -18,6 +18,6 @@ struct Outline {
 };
 
 /// Draws it at `scale` pixels to the unit, with a clear margin for smooth sampling.
-Raster rasterise(const Outline& outline, double scale);
+Raster rasterise(const Outline& outline, Vec2 scale);
 
 }  // namespace platform

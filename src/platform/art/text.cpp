@@ -82,7 +82,7 @@ class Layout {
 
 Rect Text::bounds() const { return string.empty() ? Rect{} : Layout(*this).bounds; }
 
-Raster Text::rasterise(double scale) const {
+Raster Text::rasterise(Vec2 scale) const {
   const Layout layout(*this);
   return rasterise_box(layout.bounds, scale, [&](cairo_t* canvas) {
     const Rect& box = layout.bounds;

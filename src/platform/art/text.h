@@ -37,7 +37,9 @@ struct Text {
 
   /// Empty for an empty string.
   Rect bounds() const;
-  Raster rasterise(double scale) const;
+  /// At `scale` pixels to the unit across and down.
+  Raster rasterise(Vec2 scale) const;
+  Raster rasterise(double scale) const { return rasterise(Vec2{scale, scale}); }
 
   bool operator==(const Text&) const = default;
 };

@@ -13,11 +13,13 @@
 namespace platform {
 namespace {
 
-// For textures outside the plan, at the design size; it grows with the window.
-constexpr double kTextureBudgetBytes = 6 << 20;
+// For all textures, whatever the window's size: past it, what was drawn longest ago is let go.
+constexpr std::size_t kTextureBudgetBytes = 64 << 20;
 // Under the curtain, where a slow frame shows little: all must be ready before it rises.
 constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
+// A 3840 x 2160 screen's stage pixel: art finer than that would only cost memory.
+constexpr double kFinestPixelScale = 4.5;
 
 double supersampling_of(Quality quality, Vec2 size) {
   const double wanted = quality == Quality::kHigh ? 2 : quality == Quality::kMedium ? 1.5 : 1;
@@ -45,7 +47,7 @@ Renderer::Renderer(SDL_Renderer* renderer)
 void Renderer::prepare(const ArtPlan& plan) {
   plan_ = plan.items();
   start_on_plan();
-  textures_.evict(0);
+  textures_.drop_unheld();
   // The allocator would sit on the holes that the last scene's textures leave.
   malloc_trim(0);
   // An unseen tinted speck has the driver compile the shader for tints now, not at the first hit.
@@ -57,7 +59,7 @@ void Renderer::start_on_plan() {
   textures_.release_all();
   std::erase_if(plan_, [this](const ArtPlan::Item& item) { return !drawn_as_texture(item); });
   for (const auto& [graphic, scale] : plan_)
-    textures_.hold(graphic, raster_scale(scale * pixel_scale_));
+    textures_.hold(graphic, raster_scale(scale * raster_pixel_scale()));
 }
 
 bool Renderer::drawn_as_texture(const ArtPlan::Item& item) const {
@@ -73,11 +75,14 @@ void Renderer::work_on_plan() {
     plan_done_ = 0;
     return;
   }
+  if (*plan_done_ == plan_.size()) return;
   const auto deadline = std::chrono::steady_clock::now() + kPreparingPerFrame;
   while (*plan_done_ < plan_.size() && std::chrono::steady_clock::now() < deadline) {
     const auto& [graphic, scale] = plan_[(*plan_done_)++];
-    textures_.make(graphic, raster_scale(scale * pixel_scale_));
+    textures_.make(graphic, raster_scale(scale * raster_pixel_scale()));
   }
+  // Rasterising leaves the allocator holding pages of pictures that are packed away by now.
+  malloc_trim(0);
 }
 
 Picture Renderer::capture(const Stage& stage, int width, int height) {
@@ -130,7 +135,12 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
       .exact = exact};
   const double pixel_scale = context.matrix.largest_scale();
   screen_ = context.view;
-  if (std::exchange(pixel_scale_, pixel_scale) != pixel_scale) start_on_plan();
+  const bool resized = std::exchange(pixel_scale_, pixel_scale) != pixel_scale;
+  const Vec2 across_and_down{std::abs(context.matrix.a), std::abs(context.matrix.d)};
+  if (textures_.set_pixel_scale(across_and_down * (raster_pixel_scale() / pixel_scale_)) ||
+      resized) {
+    start_on_plan();
+  }
   for (const auto& child : stage.children()) stack(*child, context);
 
   // An effect on the whole stage is one veil, not a second pass of every shape.
@@ -144,7 +154,7 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
                  context.view});
   }
   layers_.draw(size * supersampling);
-  textures_.end_frame(to_int(kTextureBudgetBytes * std::max(1.0, pixel_scale_ * pixel_scale_)));
+  textures_.end_frame(kTextureBudgetBytes);
 }
 
 void Renderer::stack(const DisplayObject& object, Context context) {
@@ -168,10 +178,13 @@ void Renderer::stack(const Graphic& graphic, const Context& context) {
     layers_.add({*polygon, matrix, alpha, effect, view});
   } else {
     const double scale =
-        raster_scale({Vec2{matrix.a, matrix.b}.length(), Vec2{matrix.c, matrix.d}.length()});
+        raster_scale({Vec2{matrix.a, matrix.b}.length(), Vec2{matrix.c, matrix.d}.length()}) *
+        raster_pixel_scale() / pixel_scale_;
     layers_.add({&textures_.get(graphic, scale, exact), matrix, alpha, effect, view});
   }
 }
+
+double Renderer::raster_pixel_scale() const { return std::min(pixel_scale_, kFinestPixelScale); }
 
 bool Renderer::fits_a_texture(const Polygon& polygon, const Matrix& matrix, const Rect& view) {
   const Rect box = matrix.apply(polygon.bounds());

@@ -39,6 +39,8 @@ class Renderer : public Painter {
   SdlTexture make_target(Vec2 size) const;
   /// Polygons are, only where a software renderer would fill large triangles.
   bool drawn_as_texture(const ArtPlan::Item& item) const;
+  /// Window pixels to a stage pixel that art is rasterised for.
+  double raster_pixel_scale() const;
   static bool fits_a_texture(const Polygon& polygon, const Matrix& matrix, const Rect& view);
 
   SDL_Renderer* renderer_;

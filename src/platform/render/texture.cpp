@@ -30,8 +30,9 @@ std::uint32_t unpremultiplied(std::uint32_t pixel) {
 
 // Smoothing mixes a clear pixel's colour into its neighbours' where the alpha is not
 // premultiplied: a clear pixel takes the colour of a neighbour that shows, not black.
+// In place: it only writes to clear pixels, and only reads those that show.
 void bleed_into_clear(Picture& picture) {
-  const std::vector<std::uint32_t> source = picture.pixels;
+  const std::vector<std::uint32_t>& source = picture.pixels;
   const int width = picture.width;
   const int height = picture.height;
   for (int y = 0; y < height; ++y) {
@@ -57,24 +58,46 @@ Texture::Texture(SDL_Renderer* renderer, Raster raster)
       width_(raster.picture.width),
       height_(raster.picture.height),
       box_(raster.box),
-      picture_(upload(raster.picture.pixels)),
+      picture_(make()),
       software_(is_software(renderer)),
+      blending_(premultiplied_blending()),
       coverage_(raster.picture) {
-  if (SDL_SetTextureBlendMode(picture_.get(), premultiplied_blending()) == 0) return;
-  premultiplied_ = false;
-  auto& pixels = raster.picture.pixels;
-  std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
-  bleed_into_clear(raster.picture);
-  picture_ = upload(pixels);
-  SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
+  if (SDL_SetTextureBlendMode(picture_.get(), blending_) != 0) {
+    premultiplied_ = false;
+    blending_ = SDL_BLENDMODE_BLEND;
+    auto& pixels = raster.picture.pixels;
+    std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
+    bleed_into_clear(raster.picture);
+    SDL_SetTextureBlendMode(picture_.get(), blending_);
+  }
+  SDL_UpdateTexture(picture_.get(), nullptr, raster.picture.pixels.data(), width_ * 4);
+  packed_ = PackedPixels(raster.picture.pixels);
 }
 
-SdlTexture Texture::upload(const std::vector<std::uint32_t>& pixels) const {
+void Texture::unload() {
+  picture_.reset();
+  silhouette_.reset();
+  copy_.forget();
+  added_copy_.forget();
+}
+
+void Texture::load() {
+  if (picture_) return;
+  picture_ = upload(packed_.unpack());
+  SDL_SetTextureBlendMode(picture_.get(), blending_);
+}
+
+SdlTexture Texture::make() const {
   SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, width_, height_));
   if (!texture) throw Error(std::string("cannot make a texture: ") + SDL_GetError());
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width_ * 4);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+SdlTexture Texture::upload(const std::vector<std::uint32_t>& pixels) const {
+  SdlTexture texture = make();
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), width_ * 4);
   return texture;
 }
 
@@ -121,6 +144,7 @@ void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
 void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches,
                         Colour colour) {
   added_since_sweep_ = added_since_sweep_ || pass == Pass::kAdded;
+  load();
   SDL_Texture* texture = pass == Pass::kAdded ? silhouette() : picture_.get();
   if (software_) {
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;

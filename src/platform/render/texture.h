@@ -6,6 +6,7 @@
 #include "platform/art/art.h"
 #include "platform/render/coverage.h"
 #include "platform/render/fitted_copy.h"
+#include "platform/render/packed_pixels.h"
 #include "platform/render/sdl.h"
 
 namespace platform {
@@ -24,10 +25,16 @@ class Texture {
             const ColourEffect& effect);
   /// On patches that it wholly covers, without blending.
   void draw_opaque(const Matrix& matrix, std::span<const Rect> patches, const ColourEffect& effect);
-  std::size_t bytes() const {
-    return std::size_t{silhouette_ ? 8U : 4U} * width_ * height_ + copy_.bytes() +
-           added_copy_.bytes();
+  /// What it holds while it can be drawn at once.
+  std::size_t loaded_bytes() const {
+    return std::size_t{4} * width_ * height_ * ((picture_ ? 1U : 0U) + (silhouette_ ? 1U : 0U)) +
+           copy_.bytes() + added_copy_.bytes();
   }
+  std::size_t bytes() const { return loaded_bytes() + packed_.bytes(); }
+  /// Keeps only its pixels packed, until it is next drawn.
+  void unload();
+  bool loaded() const { return picture_ != nullptr; }
+  void load();
   /// Lets go of what only speeds up drawing it as it was last shown, unless it was `drawn` lately,
   /// and of its white silhouette, unless an effect has added colour since the last sweep.
   void sweep(bool drawn);
@@ -35,6 +42,8 @@ class Texture {
  private:
   enum class Pass { kOpaque, kBlended, kAdded };
 
+  /// Without pixels yet.
+  SdlTexture make() const;
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
   void draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches, Colour colour);
@@ -48,10 +57,12 @@ class Texture {
   int height_;
   Rect box_;
   SdlTexture picture_;
+  PackedPixels packed_;
   /// SDL's software renderer can't blend premultiplied pixels.
   bool premultiplied_ = true;
   /// It also cuts a textured quad into whole texels, and stretches slowly.
   bool software_ = false;
+  SDL_BlendMode blending_{};
   /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette,
   /// kept only while flashes come.
   Coverage coverage_;

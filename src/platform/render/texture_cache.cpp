@@ -1,5 +1,7 @@
 #include "platform/render/texture_cache.h"
 
+#include <malloc.h>
+
 #include <vector>
 
 #include "platform/art/outline.h"
@@ -13,12 +15,12 @@ constexpr std::size_t kSharpenedPixelsPerFrame = 100'000;
 // Every raster costs about as much again as this many pixels do.
 constexpr std::size_t kPixelsPerRaster = 20'000;
 constexpr int kFramesBetweenSweeps = 48;
+constexpr std::size_t kTrimmedBytes = 8 << 20;
 
 // A texture may be stretched by up to 12 %, which doesn't show.
 int step_of(double scale) { return to_int(std::ceil(2 * std::log2(scale / 1.12))); }
 
-Raster rasterise(const Graphic& graphic, int step) {
-  const double scale = std::exp2(step / 2.0);
+Raster rasterise(const Graphic& graphic, Vec2 scale) {
   if (const auto* art = std::get_if<const Art*>(&graphic)) return (*art)->rasterise(scale);
   if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
     return (*text)->rasterise(scale);
@@ -51,7 +53,7 @@ TextureCache::Entry& TextureCache::entry_of(const Graphic& graphic) {
 Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
   auto& versions = entry_of(graphic).by_step;
   const bool has_own_scale = std::holds_alternative<std::shared_ptr<const Picture>>(graphic);
-  const int step = has_own_scale ? 0 : step_of(scale);
+  const int step = has_own_scale ? 0 : step_of(scale / unit());
 
   // The nearest that is sharp enough, or else the sharpest.
   auto best = versions.end();
@@ -68,11 +70,25 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
     fill(best->second, graphic, best->first);
   }
   best->second.last_frame = frame_;
-  return *best->second.texture;
+  Texture& texture = *best->second.texture;
+  if (!texture.loaded()) {
+    texture.load();
+    pixels_this_frame_ += texture.loaded_bytes() / 4;
+  }
+  return texture;
 }
 
 void TextureCache::hold(const Graphic& graphic, double scale) {
-  entry_of(graphic).by_step[step_of(scale)].held = true;
+  entry_of(graphic).by_step[step_of(scale / unit())].held = true;
+}
+
+bool TextureCache::set_pixel_scale(Vec2 scale) {
+  if (scale == pixel_scale_) return false;
+  pixel_scale_ = scale;
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) version.texture.reset();
+  }
+  return true;
 }
 
 void TextureCache::release_all() {
@@ -82,13 +98,13 @@ void TextureCache::release_all() {
 }
 
 void TextureCache::make(const Graphic& graphic, double scale) {
-  const int step = step_of(scale);
+  const int step = step_of(scale / unit());
   fill(entry_of(graphic).by_step[step], graphic, step);
 }
 
 void TextureCache::fill(Version& version, const Graphic& graphic, int step) {
   if (version.texture) return;
-  Raster raster = rasterise(graphic, step);
+  Raster raster = rasterise(graphic, pixel_scale_ * std::exp2(step / 2.0));
   pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
   if (std::holds_alternative<const Art*>(graphic)) ++shapes_rasterised_;
   version.texture.emplace(renderer_, std::move(raster));
@@ -111,6 +127,14 @@ void TextureCache::end_frame(std::size_t budget_bytes) {
   ++frame_;
 }
 
+void TextureCache::drop_unheld() {
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) {
+      if (!version.held) version = {};
+    }
+  }
+}
+
 void TextureCache::evict(std::size_t budget_bytes) {
   std::erase_if(entries_,
                 [](const auto& item) { return item.second.owner && item.second.owner->expired(); });
@@ -118,18 +142,27 @@ void TextureCache::evict(std::size_t budget_bytes) {
   std::size_t bytes = 0;
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) {
-      if (version.texture) version.texture->sweep(version.last_frame >= frame_ - 1);
-      if (!version.texture || version.held) continue;
+      if (!version.texture) continue;
+      version.texture->sweep(version.last_frame >= frame_ - 1);
       bytes += version.texture->bytes();
-      if (version.last_frame != frame_) spare.push_back(&version);
+      if (version.last_frame < frame_ - 1 && version.texture->loaded()) spare.push_back(&version);
     }
   }
+  // What was drawn longest ago goes first; what the plan holds is only packed away.
   std::ranges::sort(spare, {}, &Version::last_frame);
+  std::size_t freed = 0;
   for (Version* version : spare) {
-    if (bytes <= budget_bytes) break;
-    bytes -= version->texture->bytes();
-    *version = {};
+    if (bytes <= budget_bytes + freed) break;
+    const std::size_t before = version->texture->bytes();
+    if (version->held) {
+      version->texture->unload();
+    } else {
+      *version = {};
+    }
+    freed += before - (version->texture ? version->texture->bytes() : 0);
   }
+  // The allocator would sit on the pages.
+  if (freed > kTrimmedBytes) malloc_trim(0);
 }
 
 }  // namespace platform

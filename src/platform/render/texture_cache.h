@@ -22,11 +22,17 @@ class TextureCache {
   /// Keeps the texture for this scale, once it is made, and lets it serve for all smaller ones.
   void hold(const Graphic& graphic, double scale);
   void release_all();
+  /// The window's pixels to a unit across and down, which its steps are counted from, so that what
+  /// is shown at the stage's own scale is rasterised at the window's, however uneven. Scales are in
+  /// the larger of the two. Lets go of all textures when it changes, and then gives true.
+  bool set_pixel_scale(Vec2 scale);
   /// Rasterises for this scale, unless that has been done.
   void make(const Graphic& graphic, double scale);
-  /// Drops the textures of what is gone and, above the budget, those unused for longest. Held ones
-  /// don't count.
+  /// Drops the textures of what is gone and, above the budget, those drawn longest ago; of held
+  /// ones, only what can be made again at once from their packed pixels.
   void evict(std::size_t budget_bytes);
+  /// Drops all that isn't held.
+  void drop_unheld();
   /// Evicts now and then.
   void end_frame(std::size_t budget_bytes);
   int shapes_rasterised() const { return shapes_rasterised_; }
@@ -47,12 +53,14 @@ class TextureCache {
   Entry& entry_of(const Graphic& graphic);
   void fill(Version& version, const Graphic& graphic, int step);
   bool worth_rasterising(Version& version);
+  double unit() const { return std::max(pixel_scale_.x, pixel_scale_.y); }
 
   SDL_Renderer* renderer_;
   std::unordered_map<const void*, Entry> entries_;
   int frame_ = 0;
   int shapes_rasterised_ = 0;
   std::size_t pixels_this_frame_ = 0;
+  Vec2 pixel_scale_{1, 1};
 };
 
 }  // namespace platform
