@@ -150,6 +150,63 @@ TEST_P(GunshipDay, HurtsTheDinosaurThatStandsWithItsBackToIt) {
 INSTANTIATE_TEST_SUITE_P(Campaign, GunshipDay, testing::Values(7, 8, 10, 13, 15),
                          testing::PrintToStringParamName());
 
+/// Day 3's police car lets its officer out behind the dinosaur. A player who turns to him half a
+/// second after the first hit and walks at him catches him before he has taken half its life.
+TEST(Campaign, DayThreesFirstOfficerIsCaughtByAPlayerWhoTurnsToHimWhenHit) {
+  for (const int seed : {1, 2, 3}) {
+    Sitting sitting(seed, 3);
+    const game::Game& game = sitting.game();
+    const auto nearest_officer = [&game]() -> const game::Body* {
+      const game::Body* nearest = nullptr;
+      const game::Vec2 at = game.dinosaur.cart->position();
+      for (const game::BodyPtr& body : game.the_world->bodies()) {
+        const game::Vec2 off = body->position() - at;
+        if (game::record(body).meno != "police" || std::abs(off.x) > 22 || std::abs(off.y) > 6) {
+          continue;
+        }
+        if (!nearest || std::abs(off.x) < std::abs(nearest->position().x - at.x)) {
+          nearest = body.get();
+        }
+      }
+      return nearest;
+    };
+    std::string held;
+    const auto hold = [&](const std::string& key) {
+      if (key == held) return;
+      if (!held.empty()) sitting.ask(fmt::format("key {} up", held));
+      if (!key.empty()) sitting.ask(fmt::format("key {} down", key));
+      held = key;
+    };
+
+    sitting.ask("frames 40");
+    int first_hit = -1;
+    int frame = 0;
+    for (; frame < 24 * 40; frame += 3) {
+      const json state = sitting.ask("frames 3");
+      if (state["restart_vybehnuty"] == true) break;
+      if (first_hit < 0 && state["zivot"] < 100) first_hit = frame;
+      const game::Body* officer = nearest_officer();
+      if (first_hit < 0 || frame < first_hit + 12) {
+        hold(game.dinosaur.cart->position().x < 90 ? "d" : "");
+        continue;
+      }
+      if (!officer) break;
+      const double ahead = officer->position().x - game.dinosaur.cart->position().x;
+      if (std::abs(ahead) > 6) {
+        hold(ahead > 0 ? "d" : "a");
+        continue;
+      }
+      hold("");
+      const auto [x, y] = game::record(*officer).global_bounds().centre();
+      for (const auto verb : {"down", "up"}) sitting.ask(fmt::format("mouse {} {} {}", verb, x, y));
+    }
+    hold("");
+    ASSERT_GE(first_hit, 0) << "seed " << seed;
+    EXPECT_EQ(nearest_officer(), nullptr) << "seed " << seed << " at frame " << frame;
+    EXPECT_GT(game.dinosaur.zivot, 50) << "seed " << seed;
+  }
+}
+
 TEST(Campaign, IsPlayedThroughFromAFreshStoreToTheMenu) {
   Sitting sitting(1);
   sitting.ask("frames 120");
