@@ -117,7 +117,8 @@ TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
   EXPECT_THAT(hidden, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDay, Clearance, testing::Range(1, 17));
+// Long, like the campaign: the sanitizers skip it with the campaign.
+INSTANTIATE_TEST_SUITE_P(Campaign, Clearance, testing::Range(1, 17));
 
 }  // namespace
 }  // namespace drive
