@@ -421,7 +421,7 @@ TEST_F(Biting, ACarHeldInTheJawsStaysAboveTheStreetWhereverThePointerGoes) {
 TEST_F(Biting, WhatIsThrownAtACarWrecksThatOneAndNotTheOneBehind) {
   // The throw falls as it flies: it aims along the arc that meets the car.
   for (const std::string_view thrown : {"obj_sudok01", "obj_auto23"}) {
-    for (const double behind : {5.0, 6.0}) {
+    for (const double behind : {4.5, 5.0, 6.0}) {
       open({.markers = game::marker(thrown, {5.5, -1}) + "," +
                        game::marker("obj_auto01", {16, -1}) + "," +
                        game::marker("obj_auto01", {16 + behind, -1})});

@@ -109,6 +109,9 @@ void Weapons::strike(const platform::Contact& contact) {
   if (!struck_.emplace(thrown.id(), contact.body_b().id()).second) return;
 
   crush(game_, target);
+  // A throw that wrecks a car stops in it: the wreck that takes the car's place would only push
+  // it on into the next.
+  if (target.meno == "auto_znicit") record(thrown).smrt = false;
   knock_over(target);
   if (is_person(target) && !target.ovecka) ++target.pocet_zasahov_kamenom;
   if (flies(target)) target.spadnuty = true;
