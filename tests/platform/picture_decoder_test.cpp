@@ -21,12 +21,18 @@ std::string with_stray_byte_before_second_scan(std::string jpeg) {
   return jpeg.insert(jpeg.find(scan, jpeg.find(scan) + 1), 1, '\0');
 }
 
+std::string with_stray_byte_after_first_frame(std::string gif) {
+  return gif.insert(gif.find('\x2c', 19) + 15, 1, '\0');
+}
+
 TEST(PictureCost, IsReadFromTheStructureOfTheFile) {
   const std::pair<std::string, PictureCost> cases[] = {
       {Picture::filled(300, 20).encode_png(), {300, 20, 1}},
       {test_support::png_claiming(100'000, 3), {100'000, 3, 1}},
       {read_file("tests/shell/samples/ramp.gif"), {9, 9, 1}},
       {test_support::gif_of_frames(2000, 1000, 40), {2000, 1000, 40}},
+      {with_stray_byte_after_first_frame(test_support::gif_of_frames(2000, 1000, 40)),
+       {2000, 1000, 40}},
       {"GIF8", {0, 0, 1}},
   };
   for (const auto& [bytes, cost] : cases) {

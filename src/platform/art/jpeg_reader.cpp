@@ -16,7 +16,8 @@
 namespace platform {
 namespace {
 
-// Room for the coefficients of the largest picture allowed, in up to four components.
+// Room for the coefficients of the largest picture allowed in four components; a file that
+// declares more is refused.
 constexpr long kMostMemory = 96L << 20;
 
 // libjpeg reports a fatal error by calling back and never returning, so the way out is a long
@@ -28,6 +29,8 @@ class JpegReader {
              const std::function<bool()>& go_on)
       : bytes_(bytes), limits_(limits), go_on_(go_on) {
     info_.err = jpeg_std_error(&errors_);
+    // Creating the decompressor keeps it, so its own errors find their way out too.
+    info_.client_data = this;
     errors_.error_exit = &JpegReader::fail;
     errors_.output_message = [](j_common_ptr) {};
     progress_.progress_monitor = &JpegReader::watch;
@@ -40,7 +43,6 @@ class JpegReader {
   bool read_scans() {
     if (setjmp(escape_)) return false;
     jpeg_create_decompress(&info_);
-    info_.client_data = this;
     info_.mem->max_memory_to_use = kMostMemory;
     jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()),
                  static_cast<unsigned long>(bytes_.size()));

@@ -60,9 +60,10 @@ PictureCost gif_cost(const Bytes& gif) {
       at += 9 + colour_table_size(gif.at(at + 8)) + 1;
       skip_sub_blocks(gif, at);
       ++cost.passes;
-    } else {
+    } else if (block == 0x3b) {
       break;
     }
+    // The decoder steps over any other byte in search of a block, so the count must too.
   }
   cost.passes = std::max(cost.passes, 1);
   return cost;
