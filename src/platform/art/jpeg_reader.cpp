@@ -16,9 +16,9 @@
 namespace platform {
 namespace {
 
-// Room for the coefficients of the largest picture allowed in four components; a file that
-// declares more is refused.
-constexpr long kMostMemory = 96L << 20;
+// Room for the coefficients of the largest picture allowed, 4 Mpx in four components at two
+// bytes each, and libjpeg's own buffers; a file that would need more is refused.
+constexpr long kMostMemory = 48L << 20;
 
 // libjpeg reports a fatal error by calling back and never returning, so the way out is a long
 // jump. Nothing between `setjmp` and the callbacks may own anything, so each step is a member
