@@ -14,7 +14,7 @@ using platform::Vec2;
 // Pixels past the reach that a step or two covers, and how far above or below the mouth the prey
 // may be: beyond, it stands on another floor or behind a wall, and walking would not get there.
 // Below reaches further, as a parked car's roof is lower than a person's head.
-constexpr double kFurthest = 200, kHighest = 100, kLowest = 170;
+constexpr double kFurthest = 260, kHighest = 100, kLowest = 170;
 // Within this the mouth reaches without a step.
 constexpr double kInReach = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.

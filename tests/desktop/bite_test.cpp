@@ -467,13 +467,13 @@ const Beyond kBeyond[] = {
     {"standing",
      "obj_clovek01_h03_t04_r04_n01_idle_statik",
      -1.2,
-     {5, 15, 20, 25, 30, 60, 100, 150}},
+     {5, 15, 20, 25, 30, 60, 100, 150, 200, 250}},
     {"sheep", "obj_clovek01_h07_t05_r05_n05_ovecka", -1.2, {20, 25, 30, 150}},
     {"car", "obj_auto23", -1, {20, 25, 30, 150}},
     {"standing, walking up", "obj_clovek01_h03_t04_r04_n01_idle_statik", -1.2, {25, 100}, true},
 };
 
-TEST_F(Biting, AClickJustBeyondTheMouthsCircleOrUpTo150PixelsFurtherCatchesEightTimesInTen) {
+TEST_F(Biting, AClickJustBeyondTheMouthsCircleOrUpTo250PixelsFurtherCatchesEightTimesInTen) {
   for (const Beyond& prey : kBeyond) {
     for (const double pixels : prey.pixels) {
       int caught = 0;
