@@ -24,9 +24,11 @@ TEST_F(LevelStart, EveryLevelFileBuildsWithoutComplaint) {
     EXPECT_EQ(game.so9.get_int(store_key::kLevelikPosledny), day);
     EXPECT_THAT(logged, IsEmpty());
     Clip& title = *game.hud.day;
-    EXPECT_EQ(title.get("destroy_all_cars").visible(), game.hud.destroyed->on_stage());
-    EXPECT_NE(title.get("destroy_all_cars").visible(), title.get("eat_them_all").visible())
-        << "the title names one goal";
+    const int goals = title.get("destroy_all_cars").visible() +
+                      title.get("wreck_the_boss").visible() + title.get("eat_them_all").visible();
+    EXPECT_EQ(goals, 1) << "the title names one goal";
+    EXPECT_EQ(title.get("wreck_the_boss").visible(),
+              game.level.boss_level && game.hud.destroyed->on_stage());
   }
   open_file(1, R"({ "include": "g24.json" })");
   EXPECT_EQ(root->frame(), kMenuFrame) << "an include of an include";
