@@ -56,6 +56,7 @@ struct BodyClip : Clip {
   bool ham = false;                     ///< The mouth may bite now.
   bool smrt = false;                    ///< Deadly: a landing foot, a thrown item.
   bool trp = false;                     ///< Was hurt in the last step.
+  std::optional<Vec2> struck_from;      ///< Where what struck it in the last step came from.
   bool poloha_schodov_urcena = false;   ///< A place to stand on stairs has been saved.
   int pocitadlo_huba = 0;               ///< Frames that the jaw has rested under a held stick.
 

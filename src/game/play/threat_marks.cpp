@@ -65,13 +65,12 @@ void mark_threats(Game& game) {
   shooters.clear();
 }
 
-void mark_hit(Game& game, const Body& shot) {
+void mark_hit(Game& game, Vec2 struck_at, Vec2 source_at) {
   if (!game.hud.threats || !game.hud.threats->on_stage()) return;
-  // Shots fly straight, so the way back along one leads to its shooter.
-  const Vec2 struck = on_screen(game, shot.position());
-  const Vec2 line = shot.velocity() * -1;
+  const Vec2 struck = on_screen(game, struck_at);
+  const Vec2 source = on_screen(game, source_at);
+  const Vec2 line = source - struck;
   if (line.length() == 0) return;
-  const Vec2 source = struck + line;
 
   Clip* free = &mark(game, "hit", 1);
   for (int n = 1; n <= kHitMarks; ++n) {

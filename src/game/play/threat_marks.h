@@ -14,7 +14,8 @@ void warn_of(Game& game, const Body& threat);
 /// the camera has moved; it uses up the frame's list.
 void mark_threats(Game& game);
 
-/// Shows, on the side of the dinosaur that `shot` came from, that it hit.
-void mark_hit(Game& game, const Body& shot);
+/// Shows, on the side of the dinosaur that a blow came from, that it struck: at `struck`, from
+/// the way of `source`, both in metres.
+void mark_hit(Game& game, Vec2 struck, Vec2 source);
 
 }  // namespace game

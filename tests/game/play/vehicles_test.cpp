@@ -66,7 +66,7 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
   EXPECT_FALSE(game.audio.truck_idle_ch.playing());
 }
 
-TEST_F(Vehicles, TheMotorbikesChargeIsMarkedAtTheEdgeUntilItComesIntoView) {
+TEST_F(Vehicles, TheMotorbikesChargeIsMarkedAtTheEdgeUntilInViewAndItsBlowOnItsSide) {
   play({.markers = marker("obj_auto19", {70, -1.2})});
   const BodyPtr bike = bodies("valec")[0];
   const Clip& edge = game.hud.threats->get("edge1");
@@ -77,6 +77,12 @@ TEST_F(Vehicles, TheMotorbikesChargeIsMarkedAtTheEdgeUntilItComesIntoView) {
   ASSERT_TRUE(frames_until([&] { return in_view(record(bike)); }, 100));
   frames(1);
   EXPECT_FALSE(edge.visible());
+
+  // Its blow is marked on the side it came from.
+  ASSERT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 100));
+  const Clip& hit = game.hud.threats->get("hit1");
+  EXPECT_TRUE(hit.visible());
+  EXPECT_LT(std::abs(hit.rotation()), 60);
 }
 
 TEST_F(Vehicles, TheMotorbikeKeepsItsEngineWhenTheFbiBusIsWrecked) {

@@ -46,7 +46,10 @@ void Footing::touch(const Contact& contact) {
   enter(*other);
   if (other->meno == "mina") other->meno = "znicit_minu";
   if (other->meno == "ostne") hurt(kSpikeDamage);
-  if (other->meno == "valec") hurt(kMotorbikeDamage);
+  if (other->meno == "valec" && hurt(kMotorbikeDamage)) {
+    const Body& bike = contact.body_b();
+    game_.player().struck_from = bike.position() - bike.velocity();
+  }
   if (other->zeriav) other->spusti_padanie_zeriavu = true;
 }
 
@@ -67,11 +70,12 @@ void Footing::enter(BodyClip& zone) {
   }
 }
 
-void Footing::hurt(double life) {
-  if (game_.counters.casovac < next_hurt_ || game_.level.well_done_vybehlo) return;
+bool Footing::hurt(double life) {
+  if (game_.counters.casovac < next_hurt_ || game_.level.well_done_vybehlo) return false;
   next_hurt_ = game_.counters.casovac + kFramesBetweenHurts;
   game_.player().zivot -= life;
   game_.player().trp = true;
+  return true;
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ class Footing {
 
  private:
   void enter(BodyClip& zone);
-  void hurt(double life);
+  /// Whether it did: touches hurt once in a while.
+  bool hurt(double life);
 
   Game& game_;
   /// The first frame in which a touch may hurt again.

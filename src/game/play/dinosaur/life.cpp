@@ -1,6 +1,7 @@
 #include "game/play/dinosaur/life.h"
 
 #include <algorithm>
+#include <utility>
 #include "game/level/effects.h"
 #include "game/play/dinosaur/head.h"
 #include "game/play/dinosaur/rig.h"
@@ -36,7 +37,8 @@ void take_hit(Game& game, const Body& shot) {
   trpenie.goto_and_play(kNoPainFrame + 1);
   game.player().zivot -= kLifePerPower * record(shot).sila;
   blikni(game, game.player());
-  mark_hit(game, shot);
+  // Shots fly straight, so the way back along one leads to its shooter.
+  mark_hit(game, shot.position(), shot.position() - shot.velocity());
 }
 
 void read_life(Game& game) {
@@ -95,6 +97,9 @@ void blow_mine(Game& game, Body& body) {
 void mirror_life(Game& game, Body& body) {
   if (record(body).meno != "tank_telo") return;
   Dinosaur& dinosaur = game.dinosaur;
+  if (const auto from = std::exchange(game.player().struck_from, std::nullopt)) {
+    mark_hit(game, body.position(), *from);
+  }
   read_life(game);
   if (dinosaur.zivot != dinosaur.zivot_stary && dinosaur.zivot_stary != 0) feel_loss(game);
   dinosaur.zivot_stary = dinosaur.zivot;
