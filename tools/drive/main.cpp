@@ -10,14 +10,12 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int level = 0;
   std::filesystem::path recording, routes;
-  std::string size = "800x480";
   line.add_option("--seed", seed, "Seed of the random numbers (1)");
   line.add_option("--level", level, "Go straight to this level")
       ->check(CLI::Range(1, game::kLevelSlots));
   line.add_option("--record", recording, "Write the sound to this WAV file");
   line.add_option("--routes", routes, "The folder of the test player's hints (tools/drive/routes)")
       ->check(CLI::ExistingDirectory);
-  line.add_window_option(size, "Draw shots at this size, as a window of it shows them (800x480)");
 
   return line.run(argc, argv, [&] {
     platform::Log log;
@@ -28,7 +26,6 @@ int main(int argc, char** argv) {
          .seed = seed,
          .audio = recording.empty() ? nullptr : platform::open_audio_recorder(recording)},
         routes);
-    driver.app().runtime().stage->set_window_size(app::read_window_size(size));
     if (level > 0) driver.start_level(level);
     for (std::string command; std::getline(std::cin, command);) {
       std::cout << driver.answer(command) << std::endl;
