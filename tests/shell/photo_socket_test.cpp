@@ -51,6 +51,11 @@ class PhotoTool : public PhotoSocket {
     reply.append(chunk.data(), link.read_some(asio::buffer(chunk), error));
     return !error || error == asio::error::would_block;
   }
+  void ask_for_photos(int count) {
+    std::string flood;
+    for (int request = 0; request < count; ++request) flood += kPhoto;
+    asio::write(link, asio::buffer(flood));
+  }
   int photos_taken() const { return count_logged("take a photo"); }
   int photos_sent() const { return count_logged("length of body:"); }
   /// Lets frames pass until `done` or a generous while, since photos are encoded in real time.
@@ -88,9 +93,7 @@ TEST_F(PhotoTool, IsAnsweredWithTheAppIdAndAPngAndHungUpOnAtAnAbsurdLength) {
 // The frame that takes a photo does not wait for its PNG, and the next photo waits for the last.
 TEST_F(PhotoTool, AFloodOfRequestsCostsOnePhotoAtATimeEncodedOffTheFramesPath) {
   connect();
-  std::string flood;
-  for (int request = 0; request < 2000; ++request) flood += kPhoto;
-  asio::write(link, asio::buffer(flood));
+  ask_for_photos(2000);
   frames_until([&] { return photos_taken() > 0; });
   ASSERT_EQ(photos_taken(), 1);
   EXPECT_EQ(photos_sent(), 0);
@@ -114,6 +117,15 @@ TEST_F(PhotoTool, ThatHasFinishedSendingGetsItsPhotoBeforeTheHangUp) {
   EXPECT_TRUE(reply.ends_with("IEND\xae\x42\x60\x82"));
 }
 
+// Small photos that the kernel would hold by the dozen, in the tool's own socket as it reads none.
+TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnWhateverItsKernelHolds) {
+  connect();
+  ask_for_photos(2000);
+  frames_until([&] { return count_logged("hanging up") > 0; });
+  ASSERT_EQ(count_logged("the tool reads no answers; hanging up"), 1);
+  EXPECT_EQ(photos_sent(), 2);
+}
+
 // The tool's window is small and the stage is noise, so that the kernel soon takes no more.
 TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
   tool.set_option(tcp::socket::receive_buffer_size(4096));
@@ -126,9 +138,7 @@ TEST_F(PhotoTool, ThatReadsNoAnswersIsHungUpOnBeforeThemPileUp) {
   const platform::ClipPtr shown = make_bitmap(std::move(noise));
   runtime->stage->add_child(*shown);
 
-  std::string flood;
-  for (int request = 0; request < 2000; ++request) flood += kPhoto;
-  asio::write(link, asio::buffer(flood));
+  ask_for_photos(2000);
   frames_until([&] { return count_logged("hanging up") > 0; });
   ASSERT_EQ(count_logged("hanging up"), 1);
   EXPECT_EQ(photos_sent(), 2);

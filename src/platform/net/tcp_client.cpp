@@ -9,6 +9,8 @@
 #include <asio/ip/tcp.hpp>
 #include <utility>
 
+#include "platform/net/peer_queue.h"
+
 namespace platform {
 
 using asio::ip::tcp;
@@ -30,9 +32,11 @@ class TcpClient::Connection {
   std::size_t unsent() const { return unsent_.size(); }
 
   std::size_t untaken() {
+    if (!socket_.is_open()) return unsent_.size();
     int queued = 0;
-    if (socket_.is_open()) ioctl(socket_.native_handle(), TIOCOUTQ, &queued);
-    return unsent_.size() + static_cast<std::size_t>(std::max(queued, 0));
+    ioctl(socket_.native_handle(), TIOCOUTQ, &queued);
+    return unsent_.size() + static_cast<std::size_t>(std::max(queued, 0)) +
+           unread_by_peer(socket_.native_handle());
   }
 
   std::string poll() {

@@ -37,8 +37,8 @@ class TcpClient {
   void send(std::string_view bytes);
   /// Bytes given to `send` that have not yet been handed to the kernel.
   std::size_t unsent() const;
-  /// Those and what the kernel still holds, unsent or unacknowledged: bytes the peer has not
-  /// taken. A peer's own kernel may hold more that it has not read.
+  /// Those, what the kernel still holds unsent or unacknowledged, and, for a peer on this machine,
+  /// what has reached it unread: bytes the peer has not taken.
   std::size_t untaken() const;
 
  private:
