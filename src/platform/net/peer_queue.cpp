@@ -52,12 +52,12 @@ struct Request {
 }  // namespace
 
 // The peer's socket is looked up by its own ends, which are ours the other way round.
-std::size_t unread_by_peer(int socket) {
+std::optional<std::size_t> unread_by_peer(int socket) {
   sockaddr_storage ours{}, theirs{};
   socklen_t size = sizeof ours;
-  if (::getsockname(socket, reinterpret_cast<sockaddr*>(&ours), &size) != 0) return 0;
+  if (::getsockname(socket, reinterpret_cast<sockaddr*>(&ours), &size) != 0) return std::nullopt;
   size = sizeof theirs;
-  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&theirs), &size) != 0) return 0;
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&theirs), &size) != 0) return std::nullopt;
 
   Request request{};
   request.header.nlmsg_len = sizeof request;
@@ -69,7 +69,7 @@ std::size_t unread_by_peer(int socket) {
   request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
   if (!put_end(theirs, request.body.id.idiag_src, request.body.id.idiag_sport) ||
       !put_end(ours, request.body.id.idiag_dst, request.body.id.idiag_dport)) {
-    return 0;
+    return std::nullopt;
   }
 
   const Descriptor link(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
@@ -77,7 +77,7 @@ std::size_t unread_by_peer(int socket) {
   kernel.nl_family = AF_NETLINK;
   if (link.get() < 0 || ::sendto(link.get(), &request, sizeof request, 0,
                                  reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) < 0) {
-    return 0;
+    return std::nullopt;
   }
   alignas(nlmsghdr) std::array<char, 1024> reply{};
   const ssize_t length = ::recv(link.get(), reply.data(), reply.size(), MSG_DONTWAIT);
@@ -85,7 +85,7 @@ std::size_t unread_by_peer(int socket) {
   if (length < 0 || !NLMSG_OK(answer, static_cast<unsigned>(length)) ||
       answer->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
       answer->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-    return 0;
+    return std::nullopt;
   }
   return static_cast<const inet_diag_msg*>(NLMSG_DATA(answer))->idiag_rqueue;
 }

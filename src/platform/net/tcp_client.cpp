@@ -1,5 +1,6 @@
 #include "platform/net/tcp_client.h"
 
+#include <linux/sockios.h>
 #include <sys/ioctl.h>
 
 #include <algorithm>
@@ -33,10 +34,12 @@ class TcpClient::Connection {
 
   std::size_t untaken() {
     if (!socket_.is_open()) return unsent_.size();
+    // What a peer on this machine has received unread was also counted as unacknowledged until
+    // its acknowledgement came, so then only the bytes that the kernel has not yet sent are added.
+    const auto unread = unread_by_peer(socket_.native_handle());
     int queued = 0;
-    ioctl(socket_.native_handle(), TIOCOUTQ, &queued);
-    return unsent_.size() + static_cast<std::size_t>(std::max(queued, 0)) +
-           unread_by_peer(socket_.native_handle());
+    ioctl(socket_.native_handle(), unread ? SIOCOUTQNSD : TIOCOUTQ, &queued);
+    return unsent_.size() + static_cast<std::size_t>(std::max(queued, 0)) + unread.value_or(0);
   }
 
   std::string poll() {

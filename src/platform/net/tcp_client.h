@@ -37,8 +37,8 @@ class TcpClient {
   void send(std::string_view bytes);
   /// Bytes given to `send` that have not yet been handed to the kernel.
   std::size_t unsent() const;
-  /// Those, what the kernel still holds unsent or unacknowledged, and, for a peer on this machine,
-  /// what has reached it unread: bytes the peer has not taken.
+  /// Those and what the kernel still holds, unsent or unacknowledged, or for a peer on this
+  /// machine unsent or received and unread: bytes the peer has not taken.
   std::size_t untaken() const;
 
  private:
