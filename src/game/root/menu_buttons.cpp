@@ -56,7 +56,16 @@ void how_nev_click(FrontEnd& front, const Event& click) {
   how_menu_pridi(front);
 }
 
-void more_nev_click(FrontEnd& front, const Event&) { front.cue(Snd::zvuk_click_snd); }
+// With no maker's server there is nothing to open: the press says so for a moment.
+void more_nev_click(FrontEnd& front, const Event&) {
+  front.cue(Snd::zvuk_click_snd);
+  Clip& button = front.clip("more1");
+  if (button.frame() != 2) return;
+  auto& caption = button.get_text("nothing_to_show");
+  front.tweens().kill(caption);
+  caption.set_alpha(1);
+  front.tweens().to(caption, 0.5, {.alpha = 0, .delay = 1.5});
+}
 
 void back_nev_click(FrontEnd& front, const Event&) {
   scale_button(front, "back1", "back_nev", 0, 1);

@@ -68,6 +68,17 @@ TEST_F(MainMenu, AHoveredButtonGrowsTogetherWithItsHitSquare) {
   }
 }
 
+TEST_F(MainMenu, TheFootprintSaysForAMomentThatThereIsNothingToShow) {
+  seconds(1.1);
+  const auto& caption = clip("more1").get_text("nothing_to_show");
+  EXPECT_EQ(caption.alpha(), 0) << "hidden until pressed";
+  tap("more_nev");
+  seconds(0.5);
+  EXPECT_EQ(caption.alpha(), 1);
+  seconds(2);
+  EXPECT_EQ(caption.alpha(), 0);
+}
+
 TEST_F(MainMenu, TheHowToPagesTeachTheControlsInUse) {
   seconds(1.1);
   EXPECT_EQ(clip("more1").frame(), 2) << "with no maker's server there is nothing to show";
