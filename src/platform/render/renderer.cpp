@@ -18,12 +18,17 @@ constexpr std::size_t kTextureBudgetBytes = 64 << 20;
 // Under the curtain, where a slow frame shows little: all must be ready before it rises.
 constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
-// A 3840 x 2160 screen's stage pixel: art finer than that would only cost memory.
-constexpr double kFinestPixelScale = 4.5;
+// Pixels drawn to a stage pixel, at most. A larger window is drawn smaller and then stretched to
+// it once: art rasterised for it would take most of the memory, or be copied stretched as large.
+constexpr double kFinestPixelScale = 3;
 
-double supersampling_of(Quality quality, Vec2 size) {
+/// Of the picture drawn, to the window's size.
+double sampling_of(const Stage& stage, Vec2 size) {
+  const Quality quality = stage.quality;
   const double wanted = quality == Quality::kHigh ? 2 : quality == Quality::kMedium ? 1.5 : 1;
-  return std::max(1.0, std::min(wanted, kLargestTarget / std::max(size.x, size.y)));
+  const double sampling =
+      std::max(1.0, std::min(wanted, kLargestTarget / std::max(size.x, size.y)));
+  return std::min(sampling, kFinestPixelScale / stage.to_window(size).largest_scale());
 }
 
 // Art that is blown up far more along one axis than the other would take many times the pixels that
@@ -111,28 +116,27 @@ void Renderer::present(const Stage& stage) {
 }
 
 void Renderer::draw_at_quality(const Stage& stage, Vec2 size, bool exact) {
-  const double factor = supersampling_of(stage.quality, size);
+  const double factor = sampling_of(stage, size);
   if (factor == 1) {
-    supersampled_.reset();
+    resampled_.reset();
     draw_stage(stage, size, 1, exact);
     return;
   }
-  if (!supersampled_ || supersampled_size_ != size * factor) {
-    supersampled_size_ = size * factor;
-    supersampled_ = make_target(supersampled_size_);
+  if (!resampled_ || resampled_size_ != size * factor) {
+    resampled_size_ = size * factor;
+    resampled_ = make_target(resampled_size_);
   }
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, supersampled_.get());
+  SDL_SetRenderTarget(renderer_, resampled_.get());
   draw_stage(stage, size, factor, exact);
   SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderCopy(renderer_, supersampled_.get(), nullptr, nullptr);
+  SDL_RenderCopy(renderer_, resampled_.get(), nullptr, nullptr);
 }
 
-void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, bool exact) {
-  const Context context{
-      .matrix = Matrix::placing({}, {supersampling, supersampling}) * stage.to_window(size),
-      .view = Rect::between({}, size * supersampling),
-      .exact = exact};
+void Renderer::draw_stage(const Stage& stage, Vec2 size, double sampling, bool exact) {
+  const Context context{.matrix = Matrix::placing({}, {sampling, sampling}) * stage.to_window(size),
+                        .view = Rect::between({}, size * sampling),
+                        .exact = exact};
   const double pixel_scale = context.matrix.largest_scale();
   screen_ = context.view;
   const bool resized = std::exchange(pixel_scale_, pixel_scale) != pixel_scale;
@@ -153,7 +157,7 @@ void Renderer::draw_stage(const Stage& stage, Vec2 size, double supersampling, b
                  {},
                  context.view});
   }
-  layers_.draw(size * supersampling);
+  layers_.draw(size * sampling);
   textures_.end_frame(kTextureBudgetBytes);
 }
 

@@ -33,7 +33,7 @@ class Renderer : public Painter {
   void start_on_plan();
   void work_on_plan();
   void draw_at_quality(const Stage& stage, Vec2 size, bool exact);
-  void draw_stage(const Stage& stage, Vec2 size, double supersampling, bool exact);
+  void draw_stage(const Stage& stage, Vec2 size, double sampling, bool exact);
   void stack(const DisplayObject& object, Context context);
   void stack(const Graphic& graphic, const Context& context);
   SdlTexture make_target(Vec2 size) const;
@@ -53,8 +53,8 @@ class Renderer : public Painter {
   std::vector<ArtPlan::Item> plan_;
   /// How many of its items are ready; nothing until a frame has been shown.
   std::optional<std::size_t> plan_done_;
-  SdlTexture supersampled_;
-  Vec2 supersampled_size_;
+  SdlTexture resampled_;
+  Vec2 resampled_size_;
 };
 
 }  // namespace platform

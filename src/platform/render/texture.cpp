@@ -110,6 +110,7 @@ SDL_Texture* Texture::silhouette() {
 }
 
 void Texture::sweep(bool drawn) {
+  drawn_since_sweep_ = false;
   if (!drawn) copy_.forget();
   if (!std::exchange(added_since_sweep_, false)) {
     silhouette_.reset();
@@ -144,6 +145,7 @@ void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
 void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches,
                         Colour colour) {
   added_since_sweep_ = added_since_sweep_ || pass == Pass::kAdded;
+  drawn_since_sweep_ = true;
   load();
   SDL_Texture* texture = pass == Pass::kAdded ? silhouette() : picture_.get();
   if (software_) {

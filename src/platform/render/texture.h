@@ -38,6 +38,7 @@ class Texture {
   /// Lets go of what only speeds up drawing it as it was last shown, unless it was `drawn` lately,
   /// and of its white silhouette, unless an effect has added colour since the last sweep.
   void sweep(bool drawn);
+  bool drawn_since_sweep() const { return drawn_since_sweep_; }
 
  private:
   enum class Pass { kOpaque, kBlended, kAdded };
@@ -68,6 +69,7 @@ class Texture {
   Coverage coverage_;
   SdlTexture silhouette_;
   bool added_since_sweep_ = false;
+  bool drawn_since_sweep_ = false;
   FittedCopy copy_;
   FittedCopy added_copy_;
 };

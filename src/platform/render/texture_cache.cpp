@@ -61,7 +61,8 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
     if (version->second.texture && (best == versions.end() || best->first < step)) best = version;
   }
   const bool sharp = best != versions.end() && best->first >= step;
-  const bool fits = sharp && (best->first <= step + 1 || best->second.held);
+  // One of its own step is drawn as it is, where a finer one is shrunk into a copy first.
+  const bool fits = sharp && (best->first == step || best->second.held);
   if (!fits && (exact || best == versions.end() || worth_rasterising(versions[step]))) {
     // Where the plan is about to make a sharper one, that one is made now.
     best = std::find_if(versions.lower_bound(step), versions.end(),
@@ -70,12 +71,7 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
     fill(best->second, graphic, best->first);
   }
   best->second.last_frame = frame_;
-  Texture& texture = *best->second.texture;
-  if (!texture.loaded()) {
-    texture.load();
-    pixels_this_frame_ += texture.loaded_bytes() / 4;
-  }
-  return texture;
+  return *best->second.texture;
 }
 
 void TextureCache::hold(const Graphic& graphic, double scale) {
@@ -143,9 +139,11 @@ void TextureCache::evict(std::size_t budget_bytes) {
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) {
       if (!version.texture) continue;
-      version.texture->sweep(version.last_frame >= frame_ - 1);
+      // What nearer layers hide is asked for but not drawn.
+      const bool drawn = version.last_frame >= frame_ - 1 && version.texture->drawn_since_sweep();
+      version.texture->sweep(drawn);
       bytes += version.texture->bytes();
-      if (version.last_frame < frame_ - 1 && version.texture->loaded()) spare.push_back(&version);
+      if (!drawn && version.texture->loaded()) spare.push_back(&version);
     }
   }
   // What was drawn longest ago goes first; what the plan holds is only packed away.

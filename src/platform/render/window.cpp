@@ -79,6 +79,17 @@ SDL_Window* open_window(const std::string& title, Vec2 size, bool fullscreen) {
                  "open a window");
 }
 
+// The window's own pixels are held in memory as well: past a 3840 x 2160 screen's worth they would
+// cost more than all the rest.
+constexpr double kLargestWindowPixels = 3840.0 * 2160;
+
+/// Smaller, in the same shape.
+std::optional<Vec2> within_largest(Vec2 size) {
+  const double over = size.x * size.y / kLargestWindowPixels;
+  if (over <= 1) return std::nullopt;
+  return Vec2{std::floor(size.x / std::sqrt(over)), std::floor(size.y / std::sqrt(over))};
+}
+
 Vec2 size_of(SDL_Window* window) {
   int width = 0;
   int height = 0;
@@ -158,6 +169,9 @@ std::vector<WindowEvent> Window::wait(std::optional<double> timeout_ms) {
   for (int more = SDL_WaitEventTimeout(&event, timeout); more; more = SDL_PollEvent(&event)) {
     if (const auto read = parts_->events.read(event, size())) events.push_back(*read);
   }
+  // A full screen is as large as the display; only what the player sizes is kept in bounds.
+  if (const auto smaller = within_largest(size()); smaller && !fullscreen())
+    SDL_SetWindowSize(parts_->window.get(), to_int(smaller->x), to_int(smaller->y));
   return events;
 }
 
