@@ -452,6 +452,23 @@ TEST_F(Biting, AClickNeverBreathesFireButHoldingOnDoes) {
   }
 }
 
+TEST_F(Biting, WithoutFuelHoldingOnChargesARoarThatNeedsAboutThreeSeconds) {
+  for (const int milliseconds : {1300, 3300}) {
+    open();
+    frames(40);
+    const Vec2 sky{600, 120};
+    keys.mouse_down(sky);
+    frames(frames_held(milliseconds));
+    const game::Clip* ring = game::jaw_clip(game).find("mr");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->visible()) << milliseconds << " ms";
+    EXPECT_GT(ring->scale_x(), 0.3) << "the ring shows its growth at " << milliseconds << " ms";
+    keys.mouse_up(sky);
+    const bool roared = frames_until([&] { return game::in_state(game, "roar"); }, 4);
+    EXPECT_EQ(roared, milliseconds > 3000) << milliseconds << " ms";
+  }
+}
+
 /// Prey placed so that its box lies this many pixels beyond the circle the mouth sweeps: the band
 /// where the jaws fall just short, and the walk-up a step or two further.
 struct Beyond {
