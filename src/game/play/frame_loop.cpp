@@ -12,6 +12,7 @@
 #include "game/play/joint_stress.h"
 #include "game/play/people/officers.h"
 #include "game/play/screen_effects.h"
+#include "game/play/targets_left.h"
 #include "game/play/threat_marks.h"
 #include "platform/core/numbers.h"
 
@@ -86,6 +87,7 @@ void on_enter_frame(Game& game) {
   stride(game);
   centruj(game);
   mark_threats(game);
+  point_to_targets_left(game);
   sample_speed(game.dinosaur);
   ++game.counters.poco;
   draw_bodies(game);

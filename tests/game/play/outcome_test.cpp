@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/model/hud.h"
 #include "game/play/thumbs.h"
 
@@ -58,6 +60,28 @@ TEST_F(Outcome, TheWayToTheGoalPointsWhereTheGoalIsEachTime) {
     EXPECT_EQ(arrow.x() > 0, rotation == 0) << x;
     EXPECT_EQ(go.x() > 0, rotation == 0) << x;
   }
+}
+
+TEST_F(Outcome, NearTheGoalWithCarsLeftTheScreenSaysHowManyAndPointsToTheNearest) {
+  // A kiosk breaks like a car but is no target; the car behind is nearer than the one ahead.
+  play({.markers = marker("obj_auto01", {236, -1}) + "," + marker("obj_auto23", {330, -1}) + "," +
+                   marker("obj_auto10", {285, -1}),
+        .counters = R"("destroyed")"});
+  const Clip& pointer = game.hud.threats->get("target");
+  const platform::TextField& left = game.hud.threats->get_text("left");
+  frames(3);
+  EXPECT_FALSE(pointer.visible()) << "far from the goal";
+
+  cart().set_position({272, -0.8});
+  frames(3);
+  ASSERT_TRUE(pointer.visible());
+  EXPECT_EQ(left.text(), "2 MORE TO WRECK");
+  EXPECT_LT(pointer.x(), 100) << "at the left edge, toward the car behind";
+  EXPECT_NEAR(std::abs(pointer.get("arrow").rotation()), 180, 30);
+
+  game.counters.pocet_destroyed = game.counters.pocet_aut;
+  frames(1);
+  EXPECT_FALSE(pointer.visible()) << "nothing left";
 }
 
 TEST_F(Outcome, ShotsTakeLifeAndHalfAsMuchAgainOnLateDays) {
