@@ -37,6 +37,21 @@ void add_once(std::vector<std::string>& list, std::string_view item) {
   if (std::ranges::find(list, item) == list.end()) list.emplace_back(item);
 }
 
+std::string dumped(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// A file written without layout: its braces and final line break, less the comma that the last
+/// key lacks.
+constexpr std::size_t kObjectBytes = 2;
+
+/// What a key and its value take in a file written without layout, the comma after it included.
+std::size_t compact_size(const std::string& key, const Value& value) {
+  const std::size_t value_size =
+      std::visit([](const auto& held) { return dumped(Json(held)).size(); }, value);
+  return dumped(Json(key)).size() + 1 + value_size + 1;
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
@@ -205,16 +220,26 @@ bool Store::owns(std::string_view key) const {
   return (keys_.known && keys_.known(key)) || set_here_.contains(key);
 }
 
-// A save that was read stays savable once the owner adds its own keys: others make room, the last
-// first.
+// A save that was read stays savable once the owner adds its own keys or lengthens its values:
+// others make room, the last first. In vain when the owner's alone would not fit.
 std::vector<std::string> Store::make_room() {
   std::vector<std::string> dropped;
-  const auto own =
-      std::ranges::count_if(values_, [this](const auto& entry) { return owns(entry.first); });
-  if (static_cast<std::size_t>(own) > kMostKeys) return dropped;
-  for (auto place = values_.end(); values_.size() > kMostKeys && place != values_.begin();) {
+  std::size_t keys = 0, bytes = kObjectBytes, own_keys = 0, own_bytes = kObjectBytes;
+  for (const auto& [key, value] : values_) {
+    const std::size_t size = compact_size(key, value);
+    ++keys;
+    bytes += size;
+    if (owns(key)) ++own_keys, own_bytes += size;
+  }
+  const auto fits = [](std::size_t count, std::size_t size) {
+    return count <= kMostKeys && size <= kLargestFile;
+  };
+  if (!fits(own_keys, own_bytes)) return dropped;
+  for (auto place = values_.end(); !fits(keys, bytes) && place != values_.begin();) {
     --place;
     if (owns(place->first)) continue;
+    --keys;
+    bytes -= compact_size(place->first, place->second);
     dropped.push_back(place->first);
     place = values_.erase(place);
   }
@@ -260,8 +285,9 @@ std::string Store::what_goes() {
     retyped_.clear();
   }
   if (const auto dropped = make_room(); !dropped.empty()) {
-    causes.push_back(fmt::format("left out {}, which it does not know, to keep within the {} keys",
-                                 listed(dropped), kMostKeys));
+    causes.push_back(
+        fmt::format("left out {}, which it does not know, to keep within the {} keys and {} bytes",
+                    listed(dropped), kMostKeys, kLargestFile));
   }
   return causes.empty() ? "" : fmt::format("{}: {}", file_.string(), joined(causes, "; "));
 }

@@ -315,6 +315,31 @@ TEST_F(Stores, AFullSaveMakesRoomForItsOwnersKeysAndKeepsTheFileAside) {
   EXPECT_FALSE(again.has("x4093"));
 }
 
+// A save just under the size limit, its texts long: the owner's own keys must still fit.
+TEST_F(Stores, ASaveNearlyAsLargeAsItMayBeMakesRoomForItsOwnersKeys) {
+  const std::string text(Store::kLongestText, 't');
+  std::string content = R"({"level": 3)";
+  for (int key = 0; content.size() + text.size() + 20 < Store::kLargestFile; ++key) {
+    content += fmt::format(R"(,"x{:04}":"{}")", key, text);
+  }
+  content += "}";
+  dir.write("data/tank.json", content);
+  const Store::Keys keys{.known = [](std::string_view key) { return key.starts_with("level"); }};
+  Store& store = restart(keys);
+  ASSERT_TRUE(store.has("x0000"));
+  store.set_int("level", 123456789);
+  store.set_text("level_name", text);
+  EXPECT_TRUE(store.flush());
+  EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("which it does not know, to keep within the"),
+                                       HasSubstr(".unreadable"))));
+  EXPECT_EQ(read_file(dir / "data/tank.json.unreadable"), content);
+  EXPECT_LE(saved().size(), Store::kLargestFile);
+  const Store& again = restart(keys);
+  EXPECT_EQ(again.get_int("level"), 123456789);
+  EXPECT_EQ(again.get_text("level_name"), text);
+  EXPECT_TRUE(again.has("x0000"));
+}
+
 // Damage to one value, made of hostile pieces, never costs another key or the file as it was.
 TEST_F(Stores, GeneratedDamageToOneValueLosesNoOtherKey) {
   struct Member {
