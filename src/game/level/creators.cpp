@@ -150,6 +150,9 @@ void zachytka(Game& game, const Place& place, int eaten, int look) {
   const BodyClipPtr clip = make_record(game, "zachytka_mc", "zachytka", look + 1);
   clip->vzd = eaten;
   add_box(game, clip, place, kBarrier);
+  // Behind the dinosaur, which stands with its chest against it.
+  const BodyPtr& cart = game.dinosaur.cart;
+  stack_below(game, *clip, cart ? &record(cart) : game.level.klip2.get());
 }
 
 void zastavovacka(Game& game, const Place& place) {
