@@ -30,7 +30,7 @@ constexpr double kLevel = 88, kStretch = 1.1, kAhead = 90;
 // Pixels that the view may lean further in a frame, below the eye's sense of a jump; the zoom
 // while eating adds a pixel or two.
 constexpr double kMostLean = 7;
-// Pixels that a vehicle in the jaws sinks for each frame the head looks lower.
+// Pixels that what the jaws hold sinks for each frame the head looks lower.
 constexpr double kDropPerFrame = 4;
 // Pixels from the mouth to the point that shows a throw's way.
 constexpr double kArcLength = 200;
@@ -167,14 +167,14 @@ Vec2 arc_toward(const game::Game& game, Vec2 stage_target) {
   return mouth(game) + Vec2{way * std::cos(rise), -std::sin(rise)} * kArcLength;
 }
 
-double above_ground(const game::Game& game, double error) {
+double above_ground(const game::Game& game, double error, std::string_view held) {
   const platform::Clip& state = game::state_clip(game);
   const platform::Clip* foot = state.find("noha1");
   const platform::Clip* other = state.find("noha2");
   if (!foot || !other) return error;
   const double ground = std::max(foot->global_position().y, other->global_position().y);
-  const double below = game::jaw_clip(game).get("auto").global_bounds().bottom() - ground;
-  // Looking lower by a frame lowers the vehicle by a few pixels.
+  const double below = game::jaw_clip(game).get(held).global_bounds().bottom() - ground;
+  // Looking lower by a frame lowers what is held by a few pixels.
   return std::min(error, -below / kDropPerFrame);
 }
 

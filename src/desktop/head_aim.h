@@ -42,9 +42,9 @@ double look_height_on_way(const game::Game& game, double from, double wanted);
 /// target; far out of reach, the way that throws furthest.
 platform::Vec2 arc_toward(const game::Game& game, platform::Vec2 stage_target);
 
-/// The error, held back so that a vehicle in the jaws, which hangs below them, stays above the
-/// ground the dinosaur stands on.
-double above_ground(const game::Game& game, double error);
+/// The error, held back so that what hangs from the jaws (`held`: the vehicle or the person child
+/// of the jaw) stays above the ground the dinosaur stands on.
+double above_ground(const game::Game& game, double error, std::string_view held);
 
 /// Where a finger on the right stick gives the look height.
 platform::Vec2 finger_at(const game::Game& game, double look_height);

@@ -33,6 +33,14 @@ bool full(const platform::Clip& jaw) { return jaw.label() == "zranie"; }
 bool snapping(const platform::Clip& jaw) { return jaw.label() == "kusni"; }
 bool carrying(const platform::Clip& jaw) { return full(jaw) && game::jaw_holds(jaw, "auto"); }
 bool busy(const platform::Clip& jaw) { return snapping(jaw) || jaw.label() == "zuvanie"; }
+/// What hangs from the jaws, held or still being chewed; empty when nothing does.
+std::string_view hanging(const platform::Clip& jaw) {
+  if (!full(jaw) && jaw.label() != "zuvanie") return {};
+  for (const std::string_view held : {"auto", "zradlo"}) {
+    if (game::jaw_holds(jaw, held)) return held;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -163,9 +171,10 @@ void RightThumb::lean(const game::Game& game) {
   const bool throwing =
       (hold_ == Hold::kResting || hold_ == Hold::kAiming) && full(game::jaw_clip(game));
   double error = throwing ? throw_error(game, at) : aim_error(game, at);
-  // Carried about, a vehicle stays above the street; once a click throws it, the jaw points where
-  // it must, for the moment that takes.
-  if (hold_ == Hold::kResting && carrying(game::jaw_clip(game))) error = above_ground(game, error);
+  // Carried about, a vehicle or a person stays above the street; once a click throws it, the jaw
+  // points where it must, for the moment that takes.
+  const std::string_view held = hanging(game::jaw_clip(game));
+  if (hold_ == Hold::kResting && !held.empty()) error = above_ground(game, error, held);
   // The view may lean only so far between two frames, whatever moves the finger in between.
   if (game.counters.poco != frame_.first) frame_ = {game.counters.poco, game.controls.mouseY2};
   const double height = look_height_toward(game, error);

@@ -400,21 +400,25 @@ TEST_F(Biting, WhatTheJawsHoldIsThrownThroughThePointer) {
   }
 }
 
-TEST_F(Biting, ACarHeldInTheJawsStaysAboveTheStreetWhereverThePointerGoes) {
-  open({.markers = game::marker("obj_auto23", {5.5, -1})});
-  frames(40);
-  click(prey_box(), 0, 2);
-  frames(16);
-  ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), "auto"));
-  for (const Vec2 pointer : {Vec2{700, 470}, Vec2{450, 470}, Vec2{780, 400}}) {
-    keys.mouse_move(pointer);
-    double lowest = -1e9;
-    for (int frame = 0; frame < 30; ++frame) {
-      frames(1);
-      const double street = stage_point(game, {0, 0}).y;
-      lowest = std::max(lowest, game::jaw_clip(game).get("auto").global_bounds().bottom() - street);
+TEST_F(Biting, WhatHangsFromTheJawsStaysAboveTheStreetWhereverThePointerGoes) {
+  const std::pair<std::string_view, std::string_view> kHeld[] = {
+      {"obj_auto23", "auto"}, {"obj_clovek01_h03_t04_r04_n01_idle_statik", "zradlo"}};
+  for (const auto& [key, held] : kHeld) {
+    open({.markers = game::marker(key, {5.5, held == "auto" ? -1.0 : -1.2})});
+    frames(40);
+    click(prey_box(), 0, 2);
+    frames(16);
+    ASSERT_TRUE(game::jaw_holds(game::jaw_clip(game), held)) << held;
+    for (const Vec2 pointer : {Vec2{700, 470}, Vec2{450, 470}, Vec2{780, 400}}) {
+      keys.mouse_move(pointer);
+      double lowest = -1e9;
+      for (int frame = 0; frame < 30; ++frame) {
+        frames(1);
+        const double street = stage_point(game, {0, 0}).y;
+        lowest = std::max(lowest, game::jaw_clip(game).get(held).global_bounds().bottom() - street);
+      }
+      EXPECT_LE(lowest, 0) << held << " pointed at " << pointer.x << ", " << pointer.y;
     }
-    EXPECT_LE(lowest, 0) << "pointed at " << pointer.x << ", " << pointer.y;
   }
 }
 
