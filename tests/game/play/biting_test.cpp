@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -23,6 +30,43 @@ TEST_F(Biting, OneBiteTakesTheNearestAndCountsWhenChewed) {
   EXPECT_EQ(game.hud.eaten->get_text("t").text(), "EATEN 1 : 2");
   frames(45);
   EXPECT_EQ(jaw_clip(game).label(), "start");
+}
+
+TEST_F(Biting, ASwallowGulpsAsTheMealGoesAndRunsDownTheNeck) {
+  play({.markers = marker(kStanding, {kReach, -1.2})});
+  bite(kLittleLow);
+  ASSERT_TRUE(holding("zradlo"));
+  tap();
+  const Clip& jaw = jaw_clip(game);
+  const Clip& head = head_clip(game);
+  // For each frame until the jaw rests: whether the meal shows, whether the gulp is heard, and
+  // which link of the neck bulges.
+  std::vector<std::tuple<bool, bool, std::string>> seen;
+  while (jaw.label() != "start" && seen.size() < 100) {
+    frames(1);
+    std::string lump;
+    for (const char* link : {"gulp1", "gulp2", "gulp3"}) {
+      if (head.get(link).visible()) lump += link;
+    }
+    const Clip* meal = jaw.find("zradlo");
+    seen.emplace_back(meal && meal->visible() && meal->alpha() > 0,
+                      std::ranges::count(runtime.mixer.playing(), "hlt_zvuk") > 0, lump);
+  }
+  const auto gulp = std::ranges::find_if(seen, [](const auto& frame) { return get<1>(frame); });
+  ASSERT_NE(gulp, seen.end());
+  ASSERT_NE(gulp, seen.begin());
+  EXPECT_TRUE(get<0>(*(gulp - 1))) << "the meal is gone before the gulp";
+  EXPECT_FALSE(get<0>(*gulp)) << "the meal stays after the gulp";
+  std::vector<std::string> lumps;
+  for (auto frame = gulp; frame != seen.end(); ++frame) {
+    if (!get<2>(*frame).empty() && (lumps.empty() || lumps.back() != get<2>(*frame))) {
+      lumps.push_back(get<2>(*frame));
+    }
+  }
+  EXPECT_THAT(lumps, testing::ElementsAre("gulp3", "gulp2", "gulp1"));
+  EXPECT_EQ(get<2>(*gulp), "gulp3");
+  EXPECT_TRUE(
+      std::ranges::none_of(seen.begin(), gulp, [](const auto& f) { return !get<2>(f).empty(); }));
 }
 
 TEST_F(Biting, RunningDownSomeoneWhoFleesCatchesThemEightTimesInTen) {

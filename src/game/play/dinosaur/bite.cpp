@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 #include "game/level/effects.h"
 #include "game/level/factory.h"
 #include "game/play/dinosaur/fire_breath.h"
@@ -103,6 +105,17 @@ void gulp(Game& game, bool fuel) {
   refuel(game);
 }
 
+// After the gulp a lump runs down the neck, head end first: a swallow, plainly no throw.
+void show_swallow(Game& game, int frame) {
+  constexpr std::string_view kLumps[] = {"gulp3", "gulp2", "gulp1"};
+  constexpr int kFramesPerLink = 3;
+  Clip& head = head_clip(game);
+  for (int link = 0; link < 3; ++link) {
+    const int from = jaw_frame::kGulp + link * kFramesPerLink;
+    head.get(kLumps[link]).set_visible(frame >= from && frame < from + kFramesPerLink);
+  }
+}
+
 }  // namespace
 
 void vykonaj_create(Game& game) {
@@ -131,6 +144,7 @@ void work_jaw(Game& game) {
   const int frame = jaw.frame();
   const bool sheep = jaw_holds(jaw, "ovecka");
   if (frame == jaw_frame::kGulp) gulp(game, sheep);
+  show_swallow(game, frame);
   const bool chewing = frame > jaw_frame::kCatch && frame < jaw_frame::kGulp;
   if (!chewing || frame % kFramesPerChew != 0 || jaw_holds(jaw, "auto")) return;
   growl(game);
