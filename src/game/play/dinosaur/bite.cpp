@@ -108,7 +108,7 @@ void gulp(Game& game, bool fuel) {
 // After the gulp a lump runs down the neck, head end first: a swallow, plainly no throw.
 void show_swallow(Game& game, int frame) {
   constexpr std::string_view kLumps[] = {"gulp3", "gulp2", "gulp1"};
-  constexpr int kFramesPerLink = 3;
+  constexpr int kFramesPerLink = 2;
   Clip& head = head_clip(game);
   for (int link = 0; link < 3; ++link) {
     const int from = jaw_frame::kGulp + link * kFramesPerLink;
