@@ -95,10 +95,10 @@ void shape_probe(Dinosaur& dinosaur, const BodyPtr& body, double radius, int pro
 
 }  // namespace
 
-void kocka(Game& game, const Place& place, int type) {
+void kocka(Game& game, const Place& place, int type, bool unseen) {
   const BoxType* found = std::ranges::find(kBoxTypes, type, &BoxType::type);
   const BoxType& box = found == std::end(kBoxTypes) ? kPlainBox : *found;
-  const BodyClipPtr clip = make_record(game, box.has_art ? "Symbol1_exp" : "", box.meno);
+  const BodyClipPtr clip = make_record(game, box.has_art && !unseen ? "Symbol1_exp" : "", box.meno);
   clip->goto_and_stop(type);
   clip->kocka = true;
   clip->pneumatika = type == 5;

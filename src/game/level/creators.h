@@ -16,7 +16,8 @@ struct Place {
 };
 
 /// A box; its type makes it a wall, crate, ledge, stairs, trapdoor or the like.
-void kocka(Game& game, const Place& place, int type);
+/// `unseen` leaves out the box's art, as for a zone that only marks a place.
+void kocka(Game& game, const Place& place, int type, bool unseen = false);
 /// A zone that applauds the dinosaur's arrival.
 void achievement(Game& game, const Place& place, std::string_view typ);
 /// A household appliance.

@@ -75,7 +75,7 @@ constexpr Rule kRules[] = {
     {kHolds,  "kopce1",         [](M m) { kopce(m.game, m.place.at); }},
     {kHolds,  "gopce1",         [](M m) { kopce(m.game, m.place.at); }, "kopce1"},
     {kHolds,  "lego1",          [](M m) { lego(m.game, m.place, m.number(6, 1)); }},
-    {kBegins, "k1_",            [](M m) { kocka(m.game, m.place, m.number(3, 2)); }},
+    {kBegins, "k1_",            [](M m) { kocka(m.game, m.place, m.number(3, 2), m.has("_unseen")); }},
     {kHolds,  "ach_",           [](M m) { achievement(m.game, m.place, m.after_prefix()); }},
     {kHolds,  "obj_",           object},
     {kHolds,  "sp_",            [](M m) { spotrebic(m.game, m.place, m.number(3, 2)); }},

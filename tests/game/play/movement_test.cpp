@@ -88,6 +88,20 @@ TEST_F(Movement, AWallIsNothingToStandOn) {
   EXPECT_FALSE(game.player().dotyk);
 }
 
+TEST_F(Movement, ByTheStoresEndWallTheHeadStaysBelowTheCeiling) {
+  open_day(4);
+  frames(40);
+  steer(kLeft);
+  frames(150);
+  ASSERT_LT(cart().position().x, -9) << "short of the wall";
+  let_go();
+  frames(24);
+  // The ground floor's ceiling is the underside of the slab at 9.2 m.
+  const double ceiling = -9.2 * game.camera.mierka + game.camera.debug_sprite.y;
+  // The skull, crest and all, is the highest the head reaches with its jaw shut.
+  EXPECT_GT(jaw_clip(game).get("horna_celust").global_bounds().y, ceiling);
+}
+
 TEST_F(Movement, AZoneZoomsOnlyWhileTheDinosaurIsInIt) {
   play({.markers = marker("mierkotvorca1_018", {0, -5}, {10, 10})});
   EXPECT_NEAR(game.camera.mierka, 18.3, 0.7);
