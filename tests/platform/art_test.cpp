@@ -61,6 +61,11 @@ TEST(Art, AnEmbeddedPictureIsLeftOutUnlessItIsSmallData) {
       {image("data:image/png,%89PNG%0d%0a%1a%0a%00%00%00%0dIHDR%00%01%00%00%00%00%00%01"),
        "65536 × 1 pixels"},
       {image(test_support::data_url("image/svg+xml", "<svg/>")), "not a PNG, JPEG or GIF"},
+      // The renderer takes a plain href over an xlink:href, whichever comes first.
+      {R"(<rect width="9" height="9"/><image width="9" height="9" xlink:href=")" +
+           png(Picture::filled(9, 9).encode_png()) + R"(" href=")" +
+           test_support::data_url("image/jpeg", test_support::jpeg_of_many_scans()) + R"("/>)",
+       "more than 100 scans, too many to decode (<image>)"},
       {image("huge.png"), "must be data"},
       {R"(<rect width="9" height="9"/><use href="data:image/svg+xml,%3Csvg/%3E#x"/>)",
        "only a picture"},

@@ -56,13 +56,6 @@ std::string_view local_name(std::string_view name) {
   return name.substr(std::min(name.rfind(':') + 1, name.size()));
 }
 
-std::string_view reference_of(const pugi::xml_node& node) {
-  for (const pugi::xml_attribute attribute : node.attributes()) {
-    if (local_name(attribute.name()) == "href") return attribute.value();
-  }
-  return {};
-}
-
 void check_reference(std::string_view reference, const PictureLimits& limits,
                      const std::function<bool()>& go_on) {
   if (reference.empty()) return;
@@ -87,16 +80,21 @@ bool names_data(std::string_view text) {
   return false;
 }
 
+void check_href(std::string_view element, std::string_view reference, const PictureLimits& limits,
+                const std::function<bool()>& go_on) {
+  const bool shows_picture =
+      element == "image" || (element == "feImage" && !reference.starts_with('#'));
+  if (shows_picture) return check_reference(reference, limits, go_on);
+  if (reference.starts_with("data:")) throw Error("only a picture may be embedded as data");
+}
+
+// Every href is checked: the renderer prefers a plain one to an xlink one, wherever each stands.
 void check_element(const pugi::xml_node& node, const PictureLimits& limits,
                    const std::function<bool()>& go_on) {
-  const std::string_view name = local_name(node.name());
-  const std::string_view reference = reference_of(node);
-  const bool shows_picture = name == "image" || (name == "feImage" && !reference.starts_with('#'));
-  if (shows_picture) check_reference(reference, limits, go_on);
-  if (!shows_picture && reference.starts_with("data:")) {
-    throw Error("only a picture may be embedded as data");
-  }
   for (const pugi::xml_attribute attribute : node.attributes()) {
+    if (local_name(attribute.name()) == "href") {
+      check_href(local_name(node.name()), attribute.value(), limits, go_on);
+    }
     if (names_data(attribute.value())) throw Error("only a picture may be embedded as data");
   }
   if (names_data(node.value())) throw Error("only a picture may be embedded as data");
