@@ -11,6 +11,9 @@ namespace {
 using platform::kPi;
 
 constexpr int kMostShards = 12;
+/// Numbers of live pop-ups stand one line apart, over so many lines.
+constexpr double kPopUpStagger = 14;
+constexpr int kPopUpRows = 3;
 
 struct ShardKind {
   std::string_view clip_class;
@@ -35,6 +38,8 @@ void pop_up(Game& game, Vec2 at, int value) {
   Clip& number = clip.get("mc");
   number.goto_and_stop(value / 100);
   number.get_text("t").set_text(std::to_string(value));
+  // A chain of awards in one spot stacks its numbers rather than printing one over the other.
+  number.set_y(number.y() - kPopUpStagger * (game.counters.pocet_skore % kPopUpRows));
   game.runtime.tweens.to(number, 2, {.y = number.y() - 80, .scale = 2});
   game.runtime.tweens.to(clip, 0.5, {.fade = 0, .delay = 1});
 }
