@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -159,6 +160,32 @@ TEST_F(Biting, ASheepFuelsTheBreathWhichBurnsCarsAndPeopleUntilItRunsOut) {
   EXPECT_FALSE(game.hud.horbar->visible());
   EXPECT_EQ(game.counters.pocet_destroyed, 1);
   EXPECT_TRUE(record(person).zhoreny);
+}
+
+TEST_F(Biting, FireAimedIntoTheStreetIsHiddenWhileBuriedAndShownAboveIt) {
+  play();
+  game.fire.horenie_pocet = game.fire.horenie_pocet_povodne = 500;
+  gape(200);
+  // A clip is drawn where its body stood before the frame's step. Low, then ahead.
+  std::map<int, double> drawn_at;
+  int buried = 0, shown = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    if (frame == 30) snap();
+    if (frame == 32) gape();
+    frames(1);
+    for (const BodyPtr& particle : bodies("fire")) {
+      const BodyClip& clip = record(particle);
+      const auto was = drawn_at.find(particle->id());
+      if (clip.aktivne && clip.get("mc").frame() > 2 && was != drawn_at.end() &&
+          std::abs(was->second) > 0.2) {
+        EXPECT_EQ(clip.visible(), was->second < 0) << "at depth " << was->second;
+        ++(was->second > 0 ? buried : shown);
+      }
+      drawn_at[particle->id()] = particle->position().y;
+    }
+  }
+  EXPECT_GT(buried, 0);
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(Biting, ABiteClearsWhatTheDinosaurIsPressedAgainst) {

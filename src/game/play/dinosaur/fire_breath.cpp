@@ -12,6 +12,20 @@ using platform::kPi;
 
 /// A look target nearer to the mouth than this, in pixels, gives no direction.
 constexpr double kNearestTarget = 50;
+/// Metres above a particle where the search for the terrain's surface begins.
+constexpr double kSurfaceSearch = 30;
+
+/// Whether the terrain's surface lies above the point: it is buried.
+bool under_the_terrain(const Game& game, Vec2 point) {
+  const platform::Body& terrain = *game.the_world->ground();
+  const auto terrain_only = [&](const platform::Shape& shape) {
+    return shape.body().id() == terrain.id();
+  };
+  const Vec2 above = point - Vec2{0, kSurfaceSearch};
+  // Terrain edges stop a ray from one side only, and outlines run either way round.
+  const platform::World& world = *game.the_world;
+  return world.ray_cast(above, point, terrain_only) || world.ray_cast(point, above, terrain_only);
+}
 
 void start_breath(Game& game) {
   game.audio.fire_ch = game.audio.loop(Snd::fire_snd, game.audio.transform2, 999);
@@ -52,6 +66,7 @@ void emit(Game& game, const Clip& jaw, Body& particle) {
   particle.set_transform(zisti_polohu_fyz(game, jaw.get("huba")), breath_angle(game, jaw));
   BodyClip& clip = record(particle);
   clip.set_alpha(1);
+  clip.set_visible(!under_the_terrain(game, particle.position()));
   clip.aktivne = true;
   clip.rychlost_x = std::abs(game.dinosaur.cart->velocity().x);
   clip.get("mc").goto_and_play(1);
@@ -85,6 +100,8 @@ void step_fire_particle(Game& game, Body& body) {
   const double reach_the_jet = game.scene_frame() == scene::kAirfield ? 12 : 0;
   body.set_velocity(body.world_vector({0, 8 + 1.3 * age + clip.rychlost_x + reach_the_jet}));
   if (age > 5 && !na_ploche(clip, 20)) clip.aktivne = false;
+  // A breath aimed low goes on through the ground, unseen there.
+  clip.set_visible(!under_the_terrain(game, body.position()));
 }
 
 void refuel(Game& game) {
