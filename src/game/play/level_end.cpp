@@ -75,7 +75,11 @@ void show_well_done(Game& game) {
 
   platform::Tweens& tweens = game.runtime.tweens;
   tweens.to(*hud.well_done, 0.25, {.x = 76, .y = 105});
+  // It comes down from above the screen: shown only as it arrives, it crosses the counter and the
+  // banner unseen.
+  hud.text_time->set_alpha(0);
   tweens.to(*hud.text_time, 0.5, {.x = 325, .y = 256, .delay = 0.5});
+  tweens.to(*hud.text_time, 0.15, {.fade = 1, .delay = 0.85});
   if (game.counters.bonus <= 0) return offer_well_done_buttons(game, 0.3, 1);
   // An escape may have hidden the score before the goal was reached.
   hud.text_bonus->set_visible(true);
