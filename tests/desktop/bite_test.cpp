@@ -372,6 +372,30 @@ TEST_F(Biting, AThumbDraggedTowardPreyInReachCatchesItEightTimesInTen) {
   }
 }
 
+TEST_F(Biting, TheFirstClickAfterACatchThrowsWhateverItsLengthAndWayAndHowSoon) {
+  const Vec2 kWays[] = {{250, 0}, {-100, -150}, {100, 120}, {0, -200}};
+  for (const std::string_view key : {"obj_auto23", "obj_sudok01"}) {
+    for (const Vec2 way : kWays) {
+      for (const auto& [hold, after] : {std::pair{2, 0}, {2, 6}, {14, 3}, {14, 16}}) {
+        open({.markers = game::marker(std::string(key), {5.5, -1})});
+        frames(40);
+        click(prey_box(), 0, 2);
+        const auto holding = [this] { return game::jaw_holds(game::jaw_clip(game), "auto"); };
+        ASSERT_TRUE(frames_until(holding, 30)) << key;
+        frames(after);
+        const Vec2 aim = mouth() + way;
+        keys.mouse_move(aim);
+        keys.mouse_down(aim);
+        frames(hold);
+        keys.mouse_up(aim);
+        EXPECT_TRUE(frames_until([&] { return !holding(); }, 40))
+            << key << " toward " << way.x << ", " << way.y << ", held " << hold << " frames, "
+            << after << " after the catch";
+      }
+    }
+  }
+}
+
 TEST_F(Biting, WhatTheJawsHoldIsThrownThroughThePointer) {
   // Pointed at first, or clicked at once: the throw waits for the jaw to come round, and its arc
   // passes where one clicked.
