@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "desktop/head_aim.h"
 #include "game/play/dinosaur/rig.h"
@@ -29,6 +30,13 @@ constexpr int kLongestAim = 24;
 // A click while the jaws still chew (some 1.5 s) or snap waits for them, rather than being lost.
 constexpr int kLongestQueue = 48;
 
+// What drives at the mouth faster than this, in metres a second, is waited for with the jaws open:
+// the head can't dip to it in the moment a click lasts. At most for so many frames.
+constexpr double kFastApproach = 4;
+constexpr int kLongestHold = 36;
+// Frames before its front meets the mouth that the jaws begin to snap.
+constexpr double kSnapLead = 1;
+
 bool full(const platform::Clip& jaw) { return jaw.label() == "zranie"; }
 bool snapping(const platform::Clip& jaw) { return jaw.label() == "kusni"; }
 bool carrying(const platform::Clip& jaw) { return full(jaw) && game::jaw_holds(jaw, "auto"); }
@@ -40,6 +48,29 @@ std::string_view hanging(const platform::Clip& jaw) {
     if (game::jaw_holds(jaw, held)) return held;
   }
   return {};
+}
+
+/// Frames until a thing driving fast at the mouth reaches it; none for one that isn't, such as
+/// prey that the dinosaur runs down.
+std::optional<double> frames_to_mouth(const game::Game& game, const game::Body& thing) {
+  const double way = game::faces_left(game) ? -1 : 1;
+  if (-thing.velocity().x * way < kFastApproach) return std::nullopt;
+  const double closing = (game.dinosaur.cart->velocity().x - thing.velocity().x) * way;
+  const platform::Rect box = game::record(thing).global_bounds();
+  const double front = way > 0 ? box.x : box.right();
+  const double mouth = game::jaw_clip(game).get("huba").global_position().x;
+  const double gap = (front - mouth) * way;
+  if (gap < 0) return std::nullopt;
+  return gap / (closing * game::kTimeStep * game.camera.mierka);
+}
+
+/// Whether the jaws may stay open: wide open they breathe fire when there is fuel, and a full
+/// charge of the roar stops the bite.
+bool may_hold_open(const game::Game& game, const platform::Clip& jaw) {
+  if (game.player().roar >= game::kFullRoar - 1) return false;
+  if (jaw.label() == "otvor" && jaw.frame() < kLastBiteFrame) return true;
+  const bool open = jaw.label() == "otvor" || jaw.label() == "megaroar" || jaw.label() == "fire";
+  return open && game.fire.horenie_pocet <= 0;
 }
 
 }  // namespace
@@ -117,6 +148,13 @@ void RightThumb::follow(const game::Game* game) {
       }
       queued_ = 0;
       const bool opening = jaw.label() == "otvor" && jaw.frame() < kLastBiteFrame;
+      const game::BodyPtr thing = thing_.lock();
+      const auto coming = thing && thing->alive() ? frames_to_mouth(*game, *thing) : std::nullopt;
+      if (coming) {
+        const bool held = may_hold_open(*game, jaw) && ++waited_ <= kLongestHold;
+        if (!held || *coming <= kSnapLead) let_go(*game);
+        break;
+      }
       const Vec2 at = target(*game);
       const bool aimed =
           std::abs(aim_error(*game, at)) < kAimed || from_mouth(*game, at) < kAtMouth;

@@ -339,6 +339,27 @@ TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
   }
 }
 
+TEST_F(Biting, APoliceCarChargingAtTheDinosaurIsCaughtByAClickAsItComesIntoView) {
+  int caught = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    open({.markers = game::marker("obj_auto15", {40, -1})});
+    frames(40);
+    const game::BodyPtr car = bodies("auto")[0];
+    const auto ahead = [&] { return car->position().x - game.dinosaur.cart->position().x; };
+    // It starts once the dinosaur walks up to it, and comes on too fast for the head to follow.
+    keys.press(Key::kRight);
+    ASSERT_TRUE(frames_until([&] { return car->velocity().x < -5; }, 200));
+    keys.release(Key::kRight);
+    ASSERT_TRUE(frames_until([&] { return ahead() < 22 - 0.35 * attempt; }, 40));
+    const int bonus = game.counters.bonus;
+    click(game::record(car).global_bounds(), attempt, 2);
+    frames(48);
+    caught += game::jaw_holds(game::jaw_clip(game), "auto") || game.counters.bonus > bonus ? 1 : 0;
+    stop();
+  }
+  EXPECT_GE(caught, 8);
+}
+
 TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
   const std::string key = "obj_clovek01_h03_t04_r04_n01_idle_statik";
   open({.markers = game::marker(key, {4.8, -1.2}) + "," + game::marker(key, {5.6, -1.2})});
