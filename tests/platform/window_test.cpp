@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "platform/render/event_reader.h"
 #include "platform/render/renderer_choice.h"
 #include "platform/render/window.h"
@@ -13,6 +15,17 @@ TEST(Window, FirstOpensAtTheLargestOfTheStagesShapeWithinFourFifthsOfTheDisplay)
                                          {{1080, 1920}, {860, 516}},   {{240, 160}, {200, 120}}};
   for (const auto& [display, window] : cases) {
     EXPECT_EQ(first_window_size(display), window) << display.x << "x" << display.y;
+  }
+}
+
+TEST(Window, AKeptSizeIsCutToTheDisplayThereIsNow) {
+  const std::tuple<Vec2, Vec2, Vec2> cases[] = {{{1440, 864}, {1920, 1080}, {1440, 864}},
+                                                {{3840, 2160}, {1920, 1080}, {1920, 1080}},
+                                                {{2000, 600}, {1366, 768}, {1366, 600}},
+                                                {{800, 1200}, {1920, 1080}, {800, 1080}},
+                                                {{800, 480}, {100, 100}, {200, 120}}};
+  for (const auto& [kept, display, window] : cases) {
+    EXPECT_EQ(fitted_window_size(kept, display), window) << kept.x << "x" << kept.y;
   }
 }
 

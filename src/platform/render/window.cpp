@@ -1,10 +1,12 @@
 #include "platform/render/window.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/core/error.h"
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
+#include "platform/render/bare_x11.h"
 #include "platform/render/event_reader.h"
 #include "platform/render/renderer.h"
 #include "platform/render/renderer_choice.h"
@@ -65,11 +67,17 @@ class HeadlessPainter : public Painter {
 };
 
 // Needs the video started.
-Vec2 opening_size(const Placement& placement) {
+std::optional<Vec2> display_size() {
   SDL_DisplayMode display{};
-  if (placement.size) return *placement.size;
-  if (SDL_GetDesktopDisplayMode(0, &display) != 0) return kDesignSize;
-  return first_window_size({static_cast<double>(display.w), static_cast<double>(display.h)});
+  if (SDL_GetDesktopDisplayMode(0, &display) != 0) return std::nullopt;
+  return Vec2{static_cast<double>(display.w), static_cast<double>(display.h)};
+}
+
+Vec2 opening_size(const Placement& placement) {
+  const auto display = display_size();
+  if (!display) return placement.size.value_or(kDesignSize);
+  return placement.size ? fitted_window_size(*placement.size, *display)
+                        : first_window_size(*display);
 }
 
 SDL_Window* open_window(const std::string& title, Vec2 size, bool fullscreen) {
@@ -107,6 +115,11 @@ Vec2 first_window_size(Vec2 display) {
   return {5 * steps, 3 * steps};
 }
 
+Vec2 fitted_window_size(Vec2 size, Vec2 display) {
+  return {std::clamp(size.x, kSmallestWindow.x, std::max(display.x, kSmallestWindow.x)),
+          std::clamp(size.y, kSmallestWindow.y, std::max(display.y, kSmallestWindow.y))};
+}
+
 struct Window::Parts {
   Parts(const std::string& title, const Placement& placement, Mode mode, const Log& log)
       : video(mode),
@@ -116,9 +129,25 @@ struct Window::Parts {
         renderer(sdl_renderer.get()),
         hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {}
 
+  /// Without a window manager, full screen is a plain window over the whole display.
+  void cover_display(bool on) {
+    SDL_Window* shown = window.get();
+    SDL_Rect display{};
+    if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(shown)), &display) != 0)
+      return;
+    covering = on;
+    SDL_SetWindowBordered(shown, on ? SDL_FALSE : SDL_TRUE);
+    if (!on)
+      display = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, to_int(windowed_size.x),
+                 to_int(windowed_size.y)};
+    SDL_SetWindowSize(shown, display.w, display.h);
+    SDL_SetWindowPosition(shown, display.x, display.y);
+  }
+
   Video video;
   /// Kept while full screen, to come back to.
   Vec2 windowed_size;
+  bool covering = false;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_renderer;
   Renderer renderer;
@@ -131,9 +160,13 @@ Window::Window(const std::string& title, Vec2 size, Mode mode)
 
 Window::Window(const std::string& title, Placement placement, Mode mode, Log log)
     : parts_(std::make_unique<Parts>(title, placement, mode, log)) {
-  SDL_SetWindowMinimumSize(parts_->window.get(), to_int(kSmallestWindow.x),
-                           to_int(kSmallestWindow.y));
+  SDL_Window* window = parts_->window.get();
+  SDL_SetWindowMinimumSize(window, to_int(kSmallestWindow.x), to_int(kSmallestWindow.y));
   SDL_StopTextInput();
+  if (placement.fullscreen && lacks_window_manager(window)) {
+    SDL_SetWindowFullscreen(window, 0);
+    parts_->cover_display(true);
+  }
 }
 
 Window::~Window() = default;
@@ -149,11 +182,16 @@ Vec2 Window::size() const { return size_of(parts_->window.get()); }
 void Window::set_fullscreen(bool on) {
   if (on == fullscreen()) return;
   if (on) parts_->windowed_size = size();
-  SDL_SetWindowFullscreen(parts_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (parts_->covering || lacks_window_manager(parts_->window.get())) {
+    parts_->cover_display(on);
+  } else {
+    SDL_SetWindowFullscreen(parts_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
 }
 
 bool Window::fullscreen() const {
-  return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return parts_->covering ||
+         (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 Vec2 Window::windowed_size() const { return fullscreen() ? parts_->windowed_size : size(); }

@@ -53,6 +53,9 @@ struct Placement {
 /// The largest window of the stage's shape that fits about 80 % of a display of this size.
 Vec2 first_window_size(Vec2 display);
 
+/// A size kept from an earlier start, cut to the display that there is now.
+Vec2 fitted_window_size(Vec2 size, Vec2 display);
+
 /// The desktop window with its renderer.
 class Window {
  public:
