@@ -71,6 +71,14 @@ TEST(Art, AnEmbeddedPictureIsLeftOutUnlessItIsSmallData) {
        "only a picture"},
       {R"svg(<rect width="9" height="9"/><rect fill="url( 'data:image/svg+xml,%3Csvg/%3E#p')"/>)svg",
        "only a picture"},
+      // The renderer reads a scheme in any case, after blanks.
+      {R"(<rect width="9" height="9"/><use href=" DATA:image/svg+xml,%3Csvg/%3E#x"/>)",
+       "only a picture"},
+      {R"svg(<rect width="9" height="9"/><rect fill="URL('Data:image/svg+xml,%3Csvg/%3E#p')"/>)svg",
+       "only a picture"},
+      {image("DATA:image/jpeg;BASE64," +
+             test_support::data_url("", test_support::jpeg_of_many_scans()).substr(13)),
+       "more than 100 scans"},
   };
   std::vector<std::string> lines;
   const Log log([&lines](std::string_view line) { lines.emplace_back(line); });

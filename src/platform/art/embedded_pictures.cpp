@@ -56,14 +56,33 @@ std::string_view local_name(std::string_view name) {
   return name.substr(std::min(name.rfind(':') + 1, name.size()));
 }
 
+std::string lower_case(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower)
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return lower;
+}
+
+// As the renderer reads a URL: the scheme in any case, and blanks before it or within it skipped.
+bool starts_with_data(std::string_view text) {
+  constexpr std::string_view kScheme = "data:";
+  std::size_t matched = 0;
+  for (const char letter : text) {
+    if (static_cast<unsigned char>(letter) <= ' ') continue;
+    if (std::tolower(static_cast<unsigned char>(letter)) != kScheme[matched]) return false;
+    if (++matched == kScheme.size()) return true;
+  }
+  return false;
+}
+
 void check_reference(std::string_view reference, const PictureLimits& limits,
                      const std::function<bool()>& go_on) {
   if (reference.empty()) return;
   const std::size_t comma = reference.find(',');
-  if (!reference.starts_with("data:") || comma == std::string_view::npos) {
+  if (!starts_with_data(reference) || comma == std::string_view::npos) {
     throw Error("an embedded picture must be data, not a reference");
   }
-  const std::string_view header = reference.substr(0, comma);
+  const std::string header = lower_case(reference.substr(0, comma));
   const std::string_view payload = reference.substr(comma + 1);
   const std::string bytes =
       header.ends_with(";base64") ? from_base64(payload) : from_percents(payload);
@@ -72,10 +91,11 @@ void check_reference(std::string_view reference, const PictureLimits& limits,
 
 // A url() of data could bring in a whole document, and with it pictures of any size.
 bool names_data(std::string_view text) {
-  for (std::size_t at = 0; (at = text.find("url(", at)) != std::string_view::npos;) {
-    at = text.find_first_not_of(" \t\r\n'\"", at + 4);
-    if (at == std::string_view::npos) return false;
-    if (text.substr(at).starts_with("data:")) return true;
+  const std::string lower = lower_case(text);
+  for (std::size_t at = 0; (at = lower.find("url(", at)) != std::string::npos;) {
+    at = lower.find_first_not_of(" \t\r\n'\"", at + 4);
+    if (at == std::string::npos) return false;
+    if (starts_with_data(std::string_view(lower).substr(at))) return true;
   }
   return false;
 }
@@ -85,7 +105,7 @@ void check_href(std::string_view element, std::string_view reference, const Pict
   const bool shows_picture =
       element == "image" || (element == "feImage" && !reference.starts_with('#'));
   if (shows_picture) return check_reference(reference, limits, go_on);
-  if (reference.starts_with("data:")) throw Error("only a picture may be embedded as data");
+  if (starts_with_data(reference)) throw Error("only a picture may be embedded as data");
 }
 
 // Every href is checked: the renderer prefers a plain one to an xlink one, wherever each stands.
