@@ -66,14 +66,35 @@ TEST_F(Bosses, AGunTornOffInMidBurstGoesWithoutScore) {
   EXPECT_EQ(game.counters.bonus, 0);
 }
 
-TEST_F(Bosses, TheTankFiresAtItsOwnOddsWithNoReloadBetweenShells) {
-  play({.markers = kZoomZone + marker("obj_tank01", {16, -1.8}), .day = 7});
-  game.player().zivot = 100'000;
-  const std::vector<int> gaps = gaps_between_shots(2400);
-  // One frame in 80: about 30 shells, most of them within seven seconds of the one before.
-  ASSERT_GE(gaps.size(), 12U);
-  const auto quick = std::ranges::count_if(gaps, [](int gap) { return gap < 168; });
-  EXPECT_GE(quick, std::ssize(gaps) / 2);
+TEST_F(Bosses, FireAtTheirOwnOddsWithNoReloadBetweenVolleys) {
+  const struct {
+    std::string boss;
+    int odds;
+  } cases[] = {{marker("obj_tank01", {16, -1.8}), 80},
+               {transporter(16), 80},
+               {marker("obj_heli01", {25, -14}), 40},
+               {marker("obj_heli02", {25, -14}), 40}};
+  for (const auto& [boss, odds] : cases) {
+    SCOPED_TRACE(boss);
+    play({.markers = kZoomZone + boss, .day = 7});
+    game.player().zivot = 100'000;
+    const Clip& delo = record(bodies("transporter")[0]).get("delo");
+    // A volley begins when the gun or its flare leaves its first frame: a shell, or a burst.
+    std::vector<int> starts;
+    bool busy = false;
+    for (int frame = 0; frame < 7200; ++frame) {
+      frames(1);
+      const bool now = delo.frame() > 1 || delo.get("zablesk").frame() > 1;
+      if (now && !busy) starts.push_back(frame);
+      busy = now;
+    }
+    ASSERT_GE(starts.size(), 7200U / (2 * odds));
+    const double mean = (starts.back() - starts.front()) / double(starts.size() - 1);
+    // One roll in `odds` frames once the gun is still again: the burst and the flare take less
+    // than a second, and nothing else waits between volleys.
+    EXPECT_GT(mean, 0.75 * odds);
+    EXPECT_LT(mean, odds + 24);
+  }
 }
 
 TEST_F(Bosses, ABurstHasOneBulletToEveryThirdFrame) {

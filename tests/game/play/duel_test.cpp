@@ -86,6 +86,9 @@ TEST_F(Duel, ThrowsBeatTheGunsAndTheArmouredBosses) {
         marker("obj_ufo01", {33, -13}), marker("obj_heli01", {33, -13}),
         marker("obj_heli02", {33, -13})}) {
     meet(enemy + kBarrels, 7);
+    // At their own odds the tank and the saucer outshoot a dinosaur that never dodges. This is
+    // about what throws do to them; the campaign plays at the day's own life.
+    game.player().zivot = 1000;
     for (int throws = 0; throws < 100 && fighting(); ++throws) throw_a_barrel();
     EXPECT_TRUE(beaten()) << enemy;
   }
