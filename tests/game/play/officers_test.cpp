@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "game/model/figure.h"
 #include "game/play/screen.h"
 #include "game/play/thumbs.h"
@@ -70,9 +72,13 @@ TEST_F(Officers, FireAtTheirOwnOddsWithNoPauseBetweenShots) {
   game.player().zivot = 100'000;
   officer(1, 13);
   const std::vector<int> gaps = gaps_between_shots(2400);
-  // One frame in 30 while the muzzle flare is at rest: gaps shorter than a second are common.
+  // One frame in 30 while the muzzle flare is at rest: gaps shorter than a second are common,
+  // and on the whole a flare's few frames longer than 30.
   ASSERT_GE(gaps.size(), 40U);
   EXPECT_GE(std::ranges::count_if(gaps, [](int gap) { return gap < 24; }), 10);
+  const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / std::ssize(gaps);
+  EXPECT_GT(mean, 0.75 * 30);
+  EXPECT_LT(mean, 30 + 12);
 }
 
 TEST_F(Officers, KeepTheirDistance) {
