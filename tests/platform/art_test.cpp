@@ -76,6 +76,11 @@ TEST(Art, AnEmbeddedPictureIsLeftOutUnlessItIsSmallData) {
        "only a picture"},
       {R"svg(<rect width="9" height="9"/><rect fill="URL('Data:image/svg+xml,%3Csvg/%3E#p')"/>)svg",
        "only a picture"},
+      // An imported sheet is not checked, and an escape spells what it likes.
+      {R"(<rect width="9" height="9"/><style>@import "data:text/css,rect%7Bfill:%2300f%7D";</style>)",
+       "may neither import nor escape"},
+      {R"svg(<rect width="9" height="9"/><rect fill="url(d\61ta:image/svg+xml,%3Csvg/%3E#p)"/>)svg",
+       "may neither import nor escape"},
       {image("DATA:image/jpeg;BASE64," +
              test_support::data_url("", test_support::jpeg_of_many_scans()).substr(13)),
        "more than 100 scans"},

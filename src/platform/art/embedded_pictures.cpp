@@ -100,6 +100,18 @@ bool names_data(std::string_view text) {
   return false;
 }
 
+// What the checks here would not see: an imported sheet, which may name data of its own, and an
+// escape, which can spell "url" or "data" in other letters.
+bool hides_from_check(std::string_view text) {
+  return text.find('\\') != std::string_view::npos ||
+         lower_case(text).find("@import") != std::string::npos;
+}
+
+void check_text(std::string_view text) {
+  if (names_data(text)) throw Error("only a picture may be embedded as data");
+  if (hides_from_check(text)) throw Error("a style may neither import nor escape");
+}
+
 void check_href(std::string_view element, std::string_view reference, const PictureLimits& limits,
                 const std::function<bool()>& go_on) {
   const bool shows_picture =
@@ -115,9 +127,9 @@ void check_element(const pugi::xml_node& node, const PictureLimits& limits,
     if (local_name(attribute.name()) == "href") {
       check_href(local_name(node.name()), attribute.value(), limits, go_on);
     }
-    if (names_data(attribute.value())) throw Error("only a picture may be embedded as data");
+    check_text(attribute.value());
   }
-  if (names_data(node.value())) throw Error("only a picture may be embedded as data");
+  check_text(node.value());
 }
 
 // Walks without recursing, as the document may be deep.
