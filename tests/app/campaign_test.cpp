@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -150,25 +153,28 @@ TEST_P(GunshipDay, HurtsTheDinosaurThatStandsWithItsBackToIt) {
 INSTANTIATE_TEST_SUITE_P(Campaign, GunshipDay, testing::Values(7, 8, 10, 13, 15),
                          testing::PrintToStringParamName());
 
-/// Day 3's police car lets its officer out behind the dinosaur. A player who turns to him half a
-/// second after the first hit and walks at him catches him before he has taken half its life.
-TEST(Campaign, DayThreesFirstOfficerIsCaughtByAPlayerWhoTurnsToHimWhenHit) {
-  for (const int seed : {1, 2, 3}) {
+/// Day 3's officers come one at a time: the platform's, then the one a police car lets out behind
+/// the dinosaur. A player who walks on until hit, turns to the shooter half a second later and
+/// walks up to bite him catches both, and keeps more than 40 of its life.
+TEST(Campaign, DayThreesOfficersAreCaughtOneAtATimeByAPlayerWhoTurnsWhenHit) {
+  constexpr double kCrowd = 140;   // the platform, where a newcomer stops to eat
+  constexpr double kWalkTo = 210;  // before the train, past where the police car comes
+  for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
     Sitting sitting(seed, 3);
     const game::Game& game = sitting.game();
-    const auto nearest_officer = [&game]() -> const game::Body* {
-      const game::Body* nearest = nullptr;
+    const auto officers = [&game](double within) {
+      std::vector<const game::Body*> found;
       const game::Vec2 at = game.dinosaur.cart->position();
       for (const game::BodyPtr& body : game.the_world->bodies()) {
         const game::Vec2 off = body->position() - at;
-        if (game::record(body).meno != "police" || std::abs(off.x) > 22 || std::abs(off.y) > 6) {
-          continue;
-        }
-        if (!nearest || std::abs(off.x) < std::abs(nearest->position().x - at.x)) {
-          nearest = body.get();
+        if (game::record(body).meno == "police" && std::abs(off.x) < within &&
+            std::abs(off.y) < 6) {
+          found.push_back(body.get());
         }
       }
-      return nearest;
+      std::ranges::sort(
+          found, {}, [&at](const game::Body* body) { return std::abs(body->position().x - at.x); });
+      return found;
     };
     std::string held;
     const auto hold = [&](const std::string& key) {
@@ -179,31 +185,47 @@ TEST(Campaign, DayThreesFirstOfficerIsCaughtByAPlayerWhoTurnsToHimWhenHit) {
     };
 
     sitting.ask("frames 40");
-    int first_hit = -1;
-    int frame = 0;
-    for (; frame < 24 * 40; frame += 3) {
+    int hit = -1;
+    int at_crowd = -1;
+    int stepping_off = -1;
+    int most_at_once = 0;
+    double life = 100;
+    for (int frame = 0; frame < 24 * 90; frame += 3) {
       const json state = sitting.ask("frames 3");
       if (state["restart_vybehnuty"] == true) break;
-      if (first_hit < 0 && state["zivot"] < 100) first_hit = frame;
-      const game::Body* officer = nearest_officer();
-      if (first_hit < 0 || frame < first_hit + 12) {
-        hold(game.dinosaur.cart->position().x < 90 ? "d" : "");
+      if (hit < 0 && state["zivot"] < life) hit = frame;
+      life = state["zivot"];
+      most_at_once = std::max(most_at_once, static_cast<int>(officers(20).size()));
+      // Half a second after a hit, at a run, the shooter may be 30 m behind.
+      const std::vector<const game::Body*> near = officers(30);
+      const double x = game.dinosaur.cart->position().x;
+      if (near.empty()) hit = -1;
+      if (at_crowd < 0 && x >= kCrowd) at_crowd = frame;
+      if (hit < 0 || frame < hit + 12) {
+        const bool lingers = at_crowd >= 0 && frame < at_crowd + 24 * 5;
+        hold(x < kWalkTo && !lingers ? "d" : "");
         continue;
       }
-      if (!officer) break;
-      const double ahead = officer->position().x - game.dinosaur.cart->position().x;
-      if (std::abs(ahead) > 6) {
+      const double ahead = near.front()->position().x - x;
+      // One under the body can't be bitten: a person walks off him, then turns back.
+      if (std::abs(ahead) < 3 && stepping_off < frame) stepping_off = frame + 12;
+      if (stepping_off >= frame) {
+        hold(ahead > 0 ? "a" : "d");
+      } else if ((ahead > 0) == game::faces_left(game) || std::abs(ahead) > 8) {
         hold(ahead > 0 ? "d" : "a");
-        continue;
+      } else if (frame % 6 == 0) {
+        // Close enough to click on, as a person would, about four times a second.
+        hold("");
+        const auto [cx, cy] = game::record(*near.front()).global_bounds().centre();
+        for (const auto verb : {"down", "up"}) {
+          sitting.ask(fmt::format("mouse {} {} {}", verb, cx, cy));
+        }
       }
-      hold("");
-      const auto [x, y] = game::record(*officer).global_bounds().centre();
-      for (const auto verb : {"down", "up"}) sitting.ask(fmt::format("mouse {} {} {}", verb, x, y));
     }
     hold("");
-    ASSERT_GE(first_hit, 0) << "seed " << seed;
-    EXPECT_EQ(nearest_officer(), nullptr) << "seed " << seed << " at frame " << frame;
-    EXPECT_GT(game.dinosaur.zivot, 50) << "seed " << seed;
+    EXPECT_TRUE(officers(1000).empty()) << "seed " << seed;
+    EXPECT_EQ(most_at_once, 1) << "seed " << seed;
+    EXPECT_GT(game.dinosaur.zivot, 40) << "seed " << seed;
   }
 }
 
