@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   line.footer(
       "F11 or Alt+Enter switches full screen. The window's size and full screen are kept for the\n"
       "next start in window.txt in the data folder. The first start opens the largest window of\n"
-      "the stage's shape, 5 : 3, that fits about 80 % of the display.");
+      "the stage's shape, 5 : 3, that fits about 80 % of the display, and no smaller than\n"
+      "800x480 on a display that holds that.");
   return line.run(argc, argv, [&] {
     platform::Log log;
     const std::filesystem::path settings = line.data_dir / app::kWindowFile;

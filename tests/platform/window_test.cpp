@@ -9,10 +9,12 @@
 namespace platform {
 namespace {
 
-TEST(Window, FirstOpensAtTheLargestOfTheStagesShapeWithinFourFifthsOfTheDisplay) {
+TEST(Window, FirstOpensAtTheLargestOfTheStagesShapeWithinFourFifthsOfTheDisplayButNoSmallerThanIt) {
   const std::pair<Vec2, Vec2> cases[] = {{{1920, 1080}, {1440, 864}},  {{1366, 768}, {1020, 612}},
                                          {{2560, 1600}, {2045, 1227}}, {{3840, 2160}, {2880, 1728}},
-                                         {{1080, 1920}, {860, 516}},   {{240, 160}, {200, 120}}};
+                                         {{1080, 1920}, {860, 516}},   {{240, 160}, {200, 120}},
+                                         {{800, 480}, {800, 480}},     {{1024, 600}, {800, 480}},
+                                         {{1024, 640}, {815, 489}},    {{640, 480}, {510, 306}}};
   for (const auto& [display, window] : cases) {
     EXPECT_EQ(first_window_size(display), window) << display.x << "x" << display.y;
   }

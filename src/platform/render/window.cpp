@@ -109,9 +109,13 @@ Vec2 size_of(SDL_Window* window) {
 
 Vec2 first_window_size(Vec2 display) {
   constexpr double kShare = 0.8;
+  // A display that holds the stage at its own size gets at least that: four fifths of a small
+  // one would shrink the game below the size it is drawn for.
+  const bool holds_stage = display.x >= kDesignSize.x && display.y >= kDesignSize.y;
+  const Vec2 least = holds_stage ? kDesignSize : kSmallestWindow;
   // Whole steps of 5 x 3 pixels keep the shape exact.
-  const double steps = std::max(
-      kSmallestWindow.x / 5, std::floor(std::min(display.x * kShare / 5, display.y * kShare / 3)));
+  const double steps =
+      std::max(least.x / 5, std::floor(std::min(display.x * kShare / 5, display.y * kShare / 3)));
   return {5 * steps, 3 * steps};
 }
 
