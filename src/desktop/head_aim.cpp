@@ -125,6 +125,17 @@ bool ahead_of_neck(const game::Game& game, const platform::Rect& box) {
   return game::faces_left(game) ? box.x < neck(game).x : box.right() > neck(game).x;
 }
 
+double inside_reach(const game::Game& game, const platform::Rect& box) {
+  const Vec2 from = neck(game);
+  const double radius = (mouth(game) - from).length();
+  if (!ahead_of_neck(game, box)) return radius;
+  // The head can't turn back, so only the part ahead of the neck is in the jaws' way.
+  const double far_x = game::faces_left(game) ? box.x : box.right();
+  const double far_y =
+      std::abs(box.y - from.y) > std::abs(box.bottom() - from.y) ? box.y : box.bottom();
+  return radius - (Vec2{far_x, far_y} - from).length();
+}
+
 double throw_error(const game::Game& game, Vec2 stage_target) {
   return frame_toward(game, mouth(game), stage_target) - (game::jaw_clip(game).rotation() + kAhead);
 }

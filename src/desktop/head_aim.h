@@ -27,6 +27,11 @@ double beyond_reach(const game::Game& game, const platform::Rect& box);
 /// Whether some of the box lies the way the dinosaur faces, past its neck.
 bool ahead_of_neck(const game::Game& game, const platform::Rect& box);
 
+/// Pixels by which the part of the box past the neck stays inside the circle that the mouth
+/// sweeps, as for what stands under the chin; none or less once the mouth can reach some of it,
+/// and no part past the neck counts as the whole neck's length.
+double inside_reach(const game::Game& game, const platform::Rect& box);
+
 /// Degrees between where the jaw points and the target, seen from the mouth: what a throw needs.
 double throw_error(const game::Game& game, platform::Vec2 stage_target);
 

@@ -5,6 +5,7 @@
 
 #include "desktop/head_aim.h"
 #include "game/play/dinosaur/rig.h"
+#include "game/play/dinosaur/turning.h"
 
 namespace desktop {
 namespace {
@@ -19,6 +20,11 @@ constexpr double kFurthest = 260, kHighest = 100, kLowest = 170;
 constexpr double kInReach = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
 constexpr double kNearEnough = 25;
+// Pixels behind the neck that the body covers, and below it to the feet: prey there is under the
+// dinosaur, where a step back brings it before the jaws.
+constexpr double kBodyLength = 200, kBelowNeck = 220;
+// Pixels past the neck that the head can't bend back to, and that prey had best be past it.
+constexpr double kUnderChin = 20, kClearOfChin = 40;
 // Metres a second away from the dinosaur at which prey is running off.
 constexpr double kFleeing = 2;
 
@@ -34,12 +40,11 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   const game::BodyPtr thing = thing_at(game, point);
   if (!thing || !thing->alive()) return false;
   const platform::Rect box = game::record(thing).global_bounds();
-  const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
-  const Vec2 nearest{std::clamp(mouth.x, box.x, box.right()),
-                     std::clamp(mouth.y, box.y, box.bottom())};
-  const double beyond = beyond_reach(game, box);
-  if (!ahead_of_neck(game, box) || beyond <= kInReach || beyond > kFurthest ||
-      mouth.y - nearest.y > kHighest || nearest.y - mouth.y > kLowest) {
+  if (a_step_ahead(game, box)) {
+    phase_ = Phase::kToward;
+  } else if (underfoot(game, box)) {
+    phase_ = Phase::kAway;
+  } else {
     return false;
   }
   thing_ = thing;
@@ -52,23 +57,71 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   return true;
 }
 
+bool StepIn::a_step_ahead(const game::Game& game, const platform::Rect& box) {
+  const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
+  const Vec2 nearest{std::clamp(mouth.x, box.x, box.right()),
+                     std::clamp(mouth.y, box.y, box.bottom())};
+  const double beyond = beyond_reach(game, box);
+  return ahead_of_neck(game, box) && beyond > kInReach && beyond <= kFurthest &&
+         mouth.y - nearest.y <= kHighest && nearest.y - mouth.y <= kLowest;
+}
+
+bool StepIn::underfoot(const game::Game& game, const platform::Rect& box) {
+  const Vec2 neck = game::state_clip(game).get("trup.klb").global_position();
+  const bool left = game::faces_left(game);
+  const double behind = left ? box.x - neck.x : neck.x - box.right();
+  const double ahead = left ? neck.x - box.x : box.right() - neck.x;
+  const bool below = box.bottom() > neck.y && box.y - neck.y <= kBelowNeck;
+  return (inside_reach(game, box) > kInReach || ahead < kUnderChin) && behind <= kBodyLength &&
+         below;
+}
+
+bool StepIn::clear(const game::Game& game, const platform::Rect& box) const {
+  const double neck = game::state_clip(game).get("trup.klb").global_position().x;
+  // It turns by mirroring its figure about the figure's origin.
+  const double middle = game.dinosaur.tgorm->global_position().x;
+  const double far = way_ > 0 ? box.right() : box.x;
+  return (far - middle) * way_ >= std::abs(neck - middle) + kClearOfChin;
+}
+
+bool StepIn::facing(const game::Game& game) const { return game::faces_left(game) == (way_ < 0); }
+
+bool StepIn::back_out(const game::Game& game, const platform::Rect& box) {
+  if (phase_ == Phase::kAway && clear(game, box)) phase_ = Phase::kRound;
+  // Leaning toward the prey before the dinosaur may turn would walk it back over it.
+  if (phase_ == Phase::kRound && (facing(game) || game::may_turn(game))) {
+    phase_ = Phase::kToward;
+    frames_ = 0;
+  }
+  walking_ = phase_ != Phase::kRound;
+  if (phase_ != Phase::kToward && ++frames_ > kBackingOut) stepping_ = false;
+  return stepping_ && phase_ != Phase::kToward;
+}
+
 StepIn::Next StepIn::follow(const game::Game& game) {
   if (!stepping_) return Next::kNone;
   const game::BodyPtr thing = thing_.lock();
   const bool there = thing && thing->alive() && game::record(thing).visible();
-  const double beyond = there ? beyond_reach(game, game::record(thing).global_bounds()) : 0;
+  if (!there) {
+    stepping_ = false;
+    return Next::kNone;
+  }
+  const platform::Rect box = game::record(thing).global_bounds();
+  if (back_out(game, box)) return Next::kWalk;
+  if (!stepping_) return Next::kNone;
+  const double beyond = beyond_reach(game, box);
   ++frames_;
   Next next = Next::kWalk;
-  if (!bitten_ && there && (beyond <= kNearEnough || frames_ > kLongest)) {
+  if (!bitten_ && facing(game) && (beyond <= kNearEnough || frames_ > kLongest)) {
     bitten_ = true;
     next = Next::kBite;
   }
   // Walking on while the head comes round keeps up with prey that runs; in reach of what stands
   // the keys would let go, and once the jaws snap the step is over.
-  const bool fleeing = there && thing->velocity().x * way_ > kFleeing;
+  const bool fleeing = thing->velocity().x * way_ > kFleeing;
   walking_ = !bitten_ || beyond > 0 || fleeing;
   const bool done = bitten_ && jaw_busy(game::jaw_clip(game));
-  if (!there || done || frames_ > kLongest + kBiting) stepping_ = false;
+  if (done || frames_ > kLongest + kBiting) stepping_ = false;
   return next;
 }
 

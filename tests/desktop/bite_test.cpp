@@ -601,5 +601,57 @@ TEST_F(Biting, TheViewMovesAtMostEightPixelsAFrameOverASequenceOfClicks) {
   EXPECT_LE(most, 8);
 }
 
+/// Under the body or the chin, where the head can't reach down: the click steps back first.
+const Prey kUnderfoot[] = {
+    {.kind = "standing under the belly",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = -1.2,
+     .furthest = 0.4},
+    {.kind = "standing behind the front foot",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 0.6,
+     .furthest = 1.1},
+    {.kind = "lying under the belly",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = -1,
+     .furthest = 0.5,
+     .knocked_over = true},
+    {.kind = "standing under the belly, facing left",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 0,
+     .furthest = 1.1,
+     .behind = true},
+};
+
+TEST_F(Biting, AClickOnPreyUnderTheBodyStepsBackAndCatchesItEightTimesInTen) {
+  for (const Prey& prey : kUnderfoot) {
+    int caught = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      place(prey, attempt);
+      const Rect box = prey_box();
+      const double ahead = game::faces_left(game) ? neck().x - box.x : box.right() - neck().x;
+      ASSERT_LT(ahead, 20) << prey.kind << ", try " << attempt;
+      const int bonus = game.counters.bonus;
+      click(box, attempt, frames_held(attempt % 2 == 0 ? 80 : 300));
+      frames(90);
+      caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
+      stop();
+    }
+    EXPECT_GE(caught, 8) << prey.kind;
+  }
+}
+
+TEST_F(Biting, AWalkingKeyStopsTheStepBackFromPreyUnderfoot) {
+  place(kUnderfoot[0], 5);
+  click(prey_box(), 5, frames_held(80));
+  frames(2);
+  keys.press(Key::kLeft);
+  frames(60);
+  keys.release(Key::kLeft);
+  frames(10);
+  EXPECT_FALSE(holds_something());
+  EXPECT_NE(game::jaw_clip(game).label(), "kusni");
+}
+
 }  // namespace
 }  // namespace desktop

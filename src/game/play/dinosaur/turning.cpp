@@ -22,14 +22,13 @@ void turn(Game& game, double lead) {
 void turn_in_play(Game& game) {
   const Level& level = game.level;
   const int aim = level.restart_vybehnuty ? 0 : game.dinosaur.smer;
-  const double lead = game.camera.zemetras->x();
   const double x = game.dinosaur.cart->position().x;
   if (faces_left(game) &&
-      ((aim > 0 && lead > kLeadSettled) || x < level.hranica_lava_x + kBoundMargin)) {
+      ((aim > 0 && may_turn(game)) || x < level.hranica_lava_x + kBoundMargin)) {
     turn(game, -kLead);
   }
   if (!faces_left(game) &&
-      ((aim < 0 && lead < -kLeadSettled) || x > level.hranica_prava_x - kBoundMargin)) {
+      ((aim < 0 && may_turn(game)) || x > level.hranica_prava_x - kBoundMargin)) {
     turn(game, kLead);
   }
 }
@@ -42,6 +41,11 @@ void turn_from_goal(Game& game) {
 }
 
 }  // namespace
+
+bool may_turn(const Game& game) {
+  const double lead = game.camera.zemetras->x();
+  return faces_left(game) ? lead > kLeadSettled : lead < -kLeadSettled;
+}
 
 void count_aim_side(Game& game) {
   int& smer = game.dinosaur.smer;
