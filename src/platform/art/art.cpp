@@ -45,7 +45,7 @@ class SvgShape final : public Art {
   }
 
   Raster rasterise(Vec2 scale) const override {
-    return rasterise_box(bounds(), scale, [this](cairo_t* canvas) {
+    return rasterise_box(room_for_text(bounds(), scale), scale, [this](cairo_t* canvas) {
       // What has an opacity, a mask or a filter is drawn only inside the view: that is the canvas.
       double left = 0, top = 0, right = 0, bottom = 0;
       cairo_clip_extents(canvas, &left, &top, &right, &bottom);
@@ -67,6 +67,22 @@ class SvgShape final : public Art {
     return handle;
   }
 
+  // Text drawn wider than tall runs past the ink measured for it, as its glyphs are shaped for
+  // the smaller scale: on a wide window the logo's last letter was cut off.
+  Rect room_for_text(const Rect& box, Vec2 scale) const {
+    if (scale.x <= scale.y || !has_text()) return box;
+    const double extra = (scale.x / scale.y - 1) * box.width;
+    return {box.x - extra, box.y, box.width + 2 * extra, box.height};
+  }
+
+  bool has_text() const {
+    if (!has_text_) {
+      has_text_ =
+          file_.document_of(id_, classes_, kMeasuringView).find("<text") != std::string::npos;
+    }
+    return *has_text_;
+  }
+
   Rect measure() const {
     RsvgRectangle ink{};
     const RsvgRectangle viewport = viewport_of(kMeasuringView);
@@ -80,6 +96,7 @@ class SvgShape final : public Art {
   std::string id_;
   std::string classes_;
   mutable std::optional<Rect> bounds_;
+  mutable std::optional<bool> has_text_;
   mutable std::optional<Raster> mask_;
 };
 
