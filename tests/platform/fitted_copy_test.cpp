@@ -18,16 +18,18 @@ class FittedCopyTest : public testing::Test {
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 12; ++x) pixels[y * 40 + x] = 0xfff0d020;
     for (int x = 0; x < 40; ++x) pixels[23 * 40 + x] = 0;
-    SDL_UpdateTexture(source_.get(), nullptr, pixels.data(), 40 * 4);
-    SDL_SetTextureBlendMode(source_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(source_.get(), SDL_ScaleModeLinear);
+    for (SDL_Texture* source : {source_.get(), sdls_own_.get()}) {
+      SDL_UpdateTexture(source, nullptr, pixels.data(), 40 * 4);
+      SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+    }
   }
 
-  std::vector<std::uint32_t> draw(FittedCopy& copy, const Matrix& matrix) {
+  std::vector<std::uint32_t> draw(FittedCopy& copy, const Matrix& matrix, bool by_sdl = false) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
-    copy.draw(renderer_.get(), source_.get(), {0, 0, 40, 24}, matrix, {}, {1, 1, 1, 1},
-              SDL_BLENDMODE_BLEND);
+    copy.draw(renderer_.get(), (by_sdl ? sdls_own_ : source_).get(), {0, 0, 40, 24}, matrix, {},
+              {1, 1, 1, 1}, SDL_BLENDMODE_BLEND, &scratch_);
     SDL_RenderFlush(renderer_.get());
     const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
     return {pixels, pixels + kSide * kSide};
@@ -36,8 +38,13 @@ class FittedCopyTest : public testing::Test {
   Owned<SDL_Surface, SDL_FreeSurface> surface_{
       SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)};
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_{SDL_CreateSoftwareRenderer(surface_.get())};
+  // Streaming, as the software renderer's textures are, so that our own code turns it.
   SdlTexture source_{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, 40, 24)};
+                                       SDL_TEXTUREACCESS_STREAMING, 40, 24)};
+  /// One that only SDL can turn.
+  SdlTexture sdls_own_{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, 40, 24)};
+  Scratch scratch_;
 };
 
 int unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -52,6 +59,21 @@ int unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>
     }
   }
   return count;
+}
+
+/// Where the picture lies, or its yellow corner.
+Vec2 centre_of(const std::vector<std::uint32_t>& pixels, bool yellow) {
+  Vec2 sum;
+  int count = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t pixel = pixels[i];
+    const bool shown =
+        yellow ? (pixel >> 16 & 0xff) > 160 && (pixel & 0xff) < 100 : (pixel & 0xffffff) != 0;
+    if (!shown) continue;
+    sum = sum + Vec2{static_cast<double>(i % kSide), static_cast<double>(i / kSide)};
+    ++count;
+  }
+  return sum * (1.0 / std::max(count, 1));
 }
 
 // A piece drawn straight while it turns must not move when it settles and is drawn from its copy.
@@ -75,6 +97,14 @@ TEST_F(FittedCopyTest, APieceLandsOnTheSamePixelsDrawnStraightOrFromItsCopy) {
     const auto copied = draw(copy, wanted);
     EXPECT_LT(unlike(straight, copied), 40) << c.at.x << " " << c.degrees;
     EXPECT_GT(unlike(straight, draw(copy, Matrix::placing(c.at, {0.5, 0.5}, 0))), 200);
+    // Our own turn, drawn straight and copied, puts it where SDL's own does.
+    FittedCopy by_sdl;
+    const auto theirs = draw(by_sdl, wanted, true);
+    for (const bool yellow : {false, true}) {
+      const Vec2 ours = centre_of(straight, yellow);
+      EXPECT_LT((ours - centre_of(theirs, yellow)).length(), 1.5) << c.at.x << " " << c.degrees;
+      EXPECT_LT((ours - centre_of(copied, yellow)).length(), 0.5) << c.at.x << " " << c.degrees;
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/render/resample.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,54 @@ class KeptClip {
   bool clipped_ = false;
 };
 
+bool streams(SDL_Texture* texture) {
+  int access = 0;
+  return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
+         access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+/// A streaming texture's pixels; in SDL's software renderer, those it holds.
+class Locked {
+ public:
+  explicit Locked(SDL_Texture* texture, const SDL_Rect* part = nullptr) : texture_(texture) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &rows_.width, &rows_.height);
+    if (part) {
+      rows_.width = part->w;
+      rows_.height = part->h;
+    }
+    if (streams(texture) && SDL_LockTexture(texture, part, &pixels, &pitch) == 0) {
+      rows_.pixels = static_cast<std::uint32_t*>(pixels);
+      rows_.pitch = pitch / 4;
+    }
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+  ~Locked() {
+    if (rows_.pixels) SDL_UnlockTexture(texture_);
+  }
+  explicit operator bool() const { return rows_.pixels != nullptr; }
+  PixelRows<std::uint32_t> rows() const { return rows_; }
+  PixelRows<const std::uint32_t> source() const {
+    return {rows_.pixels, rows_.width, rows_.height, rows_.pitch};
+  }
+
+ private:
+  SDL_Texture* texture_;
+  PixelRows<std::uint32_t> rows_{nullptr, 0, 0, 0};
+};
+
+SDL_Rect clip_of(SDL_Renderer* renderer) {
+  SDL_Rect output{};
+  SDL_GetRendererOutputSize(renderer, &output.w, &output.h);
+  if (SDL_RenderIsClipEnabled(renderer) != SDL_TRUE) return output;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_Rect shown{};
+  return SDL_IntersectRect(&clip, &output, &shown) ? shown : SDL_Rect{};
+}
+
 void set_look(SDL_Texture* texture, Colour colour, SDL_BlendMode blending) {
   SDL_SetTextureBlendMode(texture, blending);
   SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
@@ -60,8 +110,78 @@ FittedCopy::Fit FittedCopy::fit_of(const Rect& box, const Matrix& matrix) {
   return fit;
 }
 
+SDL_Texture* Scratch::band(SDL_Renderer* renderer, int width) {
+  if (!texture_ || width > width_) {
+    width_ = std::max(width, width_ + width_ / 2);
+    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width_, kRows));
+  }
+  return texture_.get();
+}
+
+Matrix FittedCopy::Fit::to_source(int width, int height) const {
+  const Vec2 centre{(this->width - inner_width) / 2 + inner_width / 2.0,
+                    (this->height - inner_height) / 2 + inner_height / 2.0};
+  const bool across = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool down = (flip & SDL_FLIP_VERTICAL) != 0;
+  const Matrix flipped{
+      across ? -1.0 : 1.0,      0, 0, down ? -1.0 : 1.0, across ? inner_width : 0.0,
+      down ? inner_height : 0.0};
+  const Matrix from_source = Matrix::placing(centre, {1, 1}, degrees) *
+                             Matrix::placing({-inner_width / 2.0, -inner_height / 2.0}, {1, 1}) *
+                             flipped *
+                             Matrix::placing({}, {static_cast<double>(inner_width) / width,
+                                                  static_cast<double>(inner_height) / height});
+  return from_source.inverse();
+}
+
+bool FittedCopy::resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
+  const Locked from(source);
+  if (!from) return false;
+  if (!copy_ || !copy_streams_ || fit.width != fit_.width || fit.height != fit_.height) {
+    copy_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  fit.width, fit.height));
+    copy_streams_ = true;
+  }
+  fit_ = fit;
+  if (!copy_) return true;
+  const Locked to(copy_.get());
+  const PixelRows<const std::uint32_t> pixels = from.source();
+  if (to) resample(pixels, fit.to_source(pixels.width, pixels.height), to.rows());
+  return true;
+}
+
+bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
+                               const SDL_Rect& place, const SDL_Rect& clip, Colour colour,
+                               SDL_BlendMode blending, Scratch& scratch) {
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&place, &clip, &shown)) return true;
+  SDL_Texture* band = scratch.band(renderer, shown.w);
+  const Locked from(source);
+  if (!band || !from) return false;
+  const PixelRows<const std::uint32_t> pixels = from.source();
+  const Matrix to_source = fit.to_source(pixels.width, pixels.height);
+  set_look(band, colour, blending);
+  for (int top = shown.y; top < shown.y + shown.h; top += Scratch::kRows) {
+    const SDL_Rect part{0, 0, shown.w, std::min(Scratch::kRows, shown.y + shown.h - top)};
+    {
+      // Locking the band again first draws what was queued from it.
+      const Locked to(band, &part);
+      if (!to) return false;
+      const Matrix offset = Matrix::placing(
+          {static_cast<double>(shown.x - place.x), static_cast<double>(top - place.y)}, {1, 1});
+      resample(pixels, to_source * offset, to.rows());
+    }
+    const SDL_Rect onto{shown.x, top, part.w, part.h};
+    SDL_RenderCopy(renderer, band, &part, &onto);
+  }
+  return true;
+}
+
 void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
-  if (!copy_ || fit.width != fit_.width || fit.height != fit_.height) {
+  if (!fit.plain() && resample_into_copy(renderer, source, fit)) return;
+  if (!copy_ || copy_streams_ || fit.width != fit_.width || fit.height != fit_.height) {
+    copy_streams_ = false;
     copy_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   fit.width, fit.height));
   }
@@ -92,7 +212,7 @@ void FittedCopy::Fit::copy(SDL_Renderer* renderer, SDL_Texture* source,
 
 void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box,
                       const Matrix& matrix, std::span<const Rect> patches, Colour colour,
-                      SDL_BlendMode blending) {
+                      SDL_BlendMode blending, Scratch* scratch) {
   const Fit fit = fit_of(box, matrix);
   const Vec2 centre = matrix.apply(box.centre());
   const SDL_Rect place{whole(centre.x - fit.width / 2.0), whole(centre.y - fit.height / 2.0),
@@ -113,6 +233,12 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
     copy_.reset();
   } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
     make(renderer, source, fit);
+  }
+  if ((!copy_ || fit != fit_) && !fit.plain() && scratch && streams(source)) {
+    in_patches(renderer, patches, [&] {
+      resample_onto(renderer, source, fit, place, clip_of(renderer), colour, blending, *scratch);
+    });
+    return;
   }
   if (!copy_ || fit != fit_) {
     SDL_BlendMode kept{};

@@ -8,13 +8,28 @@
 
 namespace platform {
 
+/// Rows through which pieces that turn are drawn, a band at a time. One serves all textures.
+class Scratch {
+ public:
+  static constexpr int kRows = 64;
+  /// A streaming texture at least `width` pixels wide, or null.
+  SDL_Texture* band(SDL_Renderer* renderer, int width);
+
+ private:
+  SdlTexture texture_;
+  int width_ = 0;
+};
+
 /// A texture stretched, flipped and turned as it is shown, and kept while that stays the same:
 /// SDL's software renderer stretches and turns slowly, but copies whole pixels fast.
 class FittedCopy {
  public:
   /// Draws `source`, which covers `box`, where `matrix` puts it: on `patches` only, unless none.
+  /// A source that is streaming is turned by our own code, through `scratch` where it is drawn
+  /// straight, which then must not be null.
   void draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box, const Matrix& matrix,
-            std::span<const Rect> patches, Colour colour, SDL_BlendMode blending);
+            std::span<const Rect> patches, Colour colour, SDL_BlendMode blending,
+            Scratch* scratch = nullptr);
   void forget() { copy_.reset(); }
   std::size_t bytes() const { return copy_ ? std::size_t{4} * fit_.width * fit_.height : 0; }
 
@@ -36,15 +51,24 @@ class FittedCopy {
     }
     /// Stretches, turns and flips `source` onto `inner`.
     void copy(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& inner) const;
+    /// From the copy's pixels to those of a source `width` by `height`.
+    Matrix to_source(int width, int height) const;
   };
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
   void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  /// Into a streaming copy, by our own code; false if the source can't be read.
+  bool resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  /// Draws the part of the fit at `place` that `clip` lets through, by our own code.
+  static bool resample_onto(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
+                            const SDL_Rect& place, const SDL_Rect& clip, Colour colour,
+                            SDL_BlendMode blending, Scratch& scratch);
   static bool crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place);
   static void in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
                          const std::function<void()>& draw);
 
   SdlTexture copy_;
+  bool copy_streams_ = false;
   /// What the copy is made for, and what the last frame wanted.
   Fit fit_;
   Fit wanted_;

@@ -53,13 +53,14 @@ void bleed_into_clear(Picture& picture) {
 
 }  // namespace
 
-Texture::Texture(SDL_Renderer* renderer, Raster raster)
+Texture::Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch)
     : renderer_(renderer),
+      scratch_(scratch),
+      software_(is_software(renderer)),
       width_(raster.picture.width),
       height_(raster.picture.height),
       box_(raster.box),
       picture_(make()),
-      software_(is_software(renderer)),
       blending_(premultiplied_blending()),
       coverage_(raster.picture) {
   if (SDL_SetTextureBlendMode(picture_.get(), blending_) != 0) {
@@ -88,8 +89,9 @@ void Texture::load() {
 }
 
 SdlTexture Texture::make() const {
-  SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, width_, height_));
+  SdlTexture texture(SDL_CreateTexture(
+      renderer_, SDL_PIXELFORMAT_ARGB8888,
+      software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_));
   if (!texture) throw Error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
@@ -152,7 +154,7 @@ void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> p
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     if (pass != Pass::kOpaque) SDL_GetTextureBlendMode(texture, &blending);
     (pass == Pass::kAdded ? added_copy_ : copy_)
-        .draw(renderer_, texture, box_, matrix, patches, colour, blending);
+        .draw(renderer_, texture, box_, matrix, patches, colour, blending, scratch_);
     return;
   }
   SDL_BlendMode blending{};

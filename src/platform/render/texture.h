@@ -14,7 +14,8 @@ namespace platform {
 /// A raster on the graphics card.
 class Texture {
  public:
-  Texture(SDL_Renderer* renderer, Raster raster);
+  /// Pieces that turn are drawn through `scratch`, where there is one.
+  Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch = nullptr);
 
   /// In the raster's own coordinates.
   const Rect& box() const { return box_; }
@@ -54,6 +55,10 @@ class Texture {
                  Colour colour) const;
 
   SDL_Renderer* renderer_;
+  Scratch* scratch_;
+  /// It also cuts a textured quad into whole texels, and stretches slowly; its textures stream,
+  /// so that our own code can read them.
+  bool software_ = false;
   int width_;
   int height_;
   Rect box_;
@@ -61,8 +66,6 @@ class Texture {
   PackedPixels packed_;
   /// SDL's software renderer can't blend premultiplied pixels.
   bool premultiplied_ = true;
-  /// It also cuts a textured quad into whole texels, and stretches slowly.
-  bool software_ = false;
   SDL_BlendMode blending_{};
   /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette,
   /// kept only while flashes come.

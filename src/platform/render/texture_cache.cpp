@@ -103,7 +103,7 @@ void TextureCache::fill(Version& version, const Graphic& graphic, int step) {
   Raster raster = rasterise(graphic, pixel_scale_ * std::exp2(step / 2.0));
   pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
   if (std::holds_alternative<const Art*>(graphic)) ++shapes_rasterised_;
-  version.texture.emplace(renderer_, std::move(raster));
+  version.texture.emplace(renderer_, std::move(raster), &scratch_);
 }
 
 bool TextureCache::worth_rasterising(Version& version) {

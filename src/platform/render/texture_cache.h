@@ -56,6 +56,7 @@ class TextureCache {
   double unit() const { return std::max(pixel_scale_.x, pixel_scale_.y); }
 
   SDL_Renderer* renderer_;
+  Scratch scratch_;
   std::unordered_map<const void*, Entry> entries_;
   int frame_ = 0;
   int shapes_rasterised_ = 0;

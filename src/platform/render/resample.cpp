@@ -1,0 +1,98 @@
+#include "platform/render/resample.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int kFractionBits = 16;
+constexpr std::int64_t kOne = std::int64_t{1} << kFractionBits;
+constexpr std::uint32_t kPairs = 0x00ff00ff;
+
+std::int64_t fixed(double value) { return std::llround(value * static_cast<double>(kOne)); }
+
+/// Two channels at once, each in a byte of its own half; `weight` is out of 256.
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
+  const std::uint32_t rb = (from & kPairs) * (256 - weight) + (to & kPairs) * weight;
+  const std::uint32_t ag = (from >> 8 & kPairs) * (256 - weight) + (to >> 8 & kPairs) * weight;
+  return (rb >> 8 & kPairs) | (ag & ~kPairs);
+}
+
+std::uint32_t blend(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
+                    std::uint32_t bottom_right, std::uint32_t across, std::uint32_t down) {
+  return mix(mix(top_left, top_right, across), mix(bottom_left, bottom_right, across), down);
+}
+
+/// Past the edge, a pixel takes the colour of the nearest one inside, clear, so that edges fade
+/// out without darkening.
+std::uint32_t texel(const PixelRows<const std::uint32_t>& source, std::int64_t x, std::int64_t y) {
+  const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
+  const auto column = static_cast<int>(std::clamp<std::int64_t>(x, 0, source.width - 1));
+  const auto row = static_cast<int>(std::clamp<std::int64_t>(y, 0, source.height - 1));
+  const std::uint32_t pixel =
+      source.pixels[static_cast<std::ptrdiff_t>(row) * source.pitch + column];
+  return inside ? pixel : pixel & 0xffffff;
+}
+
+/// The columns `first` to `end` of a row at which a coordinate that starts at `start` and steps by
+/// `step` lies within (-1, `size`), where the source shows.
+void narrow(double start, double step, int size, double& first, double& end) {
+  if (step == 0) {
+    if (start <= -1 || start >= size) end = first;
+    return;
+  }
+  const double at_minus_one = (-1 - start) / step;
+  const double at_size = (size - start) / step;
+  first = std::max(first, std::min(at_minus_one, at_size));
+  end = std::min(end, std::max(at_minus_one, at_size));
+}
+
+void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to_texel, int y,
+                  std::uint32_t* out, int width) {
+  // At the centre of each target pixel, with the source's pixel centres at whole numbers.
+  const Vec2 start = to_texel.apply(Vec2{0.5, y + 0.5});
+  double first = 0;
+  double end = width;
+  narrow(start.x, to_texel.a, source.width, first, end);
+  narrow(start.y, to_texel.b, source.height, first, end);
+  // Clamped before it is cast: a step near zero puts the ends far away.
+  const auto from = static_cast<int>(std::floor(std::clamp(first, 0.0, 1.0 * width)));
+  const auto to = std::max(from, static_cast<int>(std::ceil(std::clamp(end, 0.0, 1.0 * width))));
+  std::fill(out, out + from, 0);
+  std::fill(out + to, out + width, 0);
+
+  std::int64_t u = fixed(start.x + from * to_texel.a);
+  std::int64_t v = fixed(start.y + from * to_texel.b);
+  const std::int64_t du = fixed(to_texel.a);
+  const std::int64_t dv = fixed(to_texel.b);
+  const std::int64_t last_x = source.width - 1;
+  const std::int64_t last_y = source.height - 1;
+  for (int x = from; x < to; ++x, u += du, v += dv) {
+    const std::int64_t column = u >> kFractionBits;
+    const std::int64_t row = v >> kFractionBits;
+    const auto across = static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff);
+    const auto down = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
+    if (column >= 0 && row >= 0 && column < last_x && row < last_y) {
+      const std::uint32_t* at = source.pixels + row * source.pitch + column;
+      out[x] = blend(at[0], at[1], at[source.pitch], at[source.pitch + 1], across, down);
+    } else {
+      out[x] =
+          blend(texel(source, column, row), texel(source, column + 1, row),
+                texel(source, column, row + 1), texel(source, column + 1, row + 1), across, down);
+    }
+  }
+}
+
+}  // namespace
+
+void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
+              PixelRows<std::uint32_t> target) {
+  const Matrix to_texel = Matrix{1, 0, 0, 1, -0.5, -0.5} * to_source;
+  for (int y = 0; y < target.height; ++y) {
+    resample_row(source, to_texel, y, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
+                 target.width);
+  }
+}
+
+}  // namespace platform

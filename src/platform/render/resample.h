@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/matrix.h"
+
+namespace platform {
+
+/// Rows of ARGB pixels with straight alpha, `pitch` pixels apart.
+template <typename Pixel>
+struct PixelRows {
+  Pixel* pixels;
+  int width;
+  int height;
+  int pitch;
+};
+
+/// Fills `target` with `source` as `to_source` maps it: that leads from a point of the target to
+/// the source, both measured in pixels from their top left corners. Smoothed between pixels, with
+/// the source's edge fading out over one pixel, and clear past it.
+void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
+              PixelRows<std::uint32_t> target);
+
+}  // namespace platform
