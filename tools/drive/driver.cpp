@@ -91,11 +91,13 @@ void save_shot(platform::Runtime& runtime, std::istream& words) {
 
 }  // namespace
 
-Driver::Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes)
+Driver::Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes,
+               Pace pace)
     : painter_(platform::make_headless_painter()),
       app_(log, std::move(options), *painter_),
       routes_(routes.empty() ? app_.runtime().app_dir / "../tools/drive/routes"
-                             : std::move(routes)) {}
+                             : std::move(routes)),
+      pace_(pace) {}
 
 void Driver::start_level(int level) {
   for (int frame = 0; !app_.game_root() || app_.game_root()->frame() != game::kMenuFrame; ++frame) {
@@ -179,7 +181,7 @@ void Driver::autoplay(int frames, bool stars) {
         player_->lift_thumbs();
         player_.reset();
       }
-      if (!player_) player_.emplace(*game, read_route(routes_, level->label), stars);
+      if (!player_) player_.emplace(*game, read_route(routes_, level->label), stars, pace_);
       player_->act();
     }
     pass_frames(1);

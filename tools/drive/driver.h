@@ -15,7 +15,8 @@ namespace drive {
 class Driver {
  public:
   /// `routes` is the folder of the test player's hints; by default the one beside the assets.
-  Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes = {});
+  Driver(platform::Log& log, platform::RuntimeOptions options, std::filesystem::path routes = {},
+         Pace pace = {});
 
   /// Lets the app start up to its menu, then goes straight into a level.
   void start_level(int level);
@@ -34,6 +35,7 @@ class Driver {
   std::unique_ptr<platform::Painter> painter_;
   app::App app_;
   std::filesystem::path routes_;
+  Pace pace_;
   /// Kept between commands, so that a go can be played in stretches.
   std::optional<TestPlayer> player_;
 };

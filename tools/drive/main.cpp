@@ -1,7 +1,20 @@
+#include <cmath>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "drive/driver.h"
+
+namespace {
+
+drive::Pace pace(double reaction, double bite_delay) {
+  drive::Pace pace;
+  const auto frames = [](double seconds) { return static_cast<int>(std::lround(seconds * 24)); };
+  if (reaction > 0) pace.reaction = std::max(1, frames(reaction));
+  pace.bite_delay = frames(bite_delay);
+  return pace;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::CommandLine line(
@@ -10,12 +23,19 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int level = 0;
   std::filesystem::path recording, routes;
+  double reaction = 0, bite_delay = 0;
   line.add_option("--seed", seed, "Seed of the random numbers (1)");
   line.add_option("--level", level, "Go straight to this level")
       ->check(CLI::Range(1, game::kLevelSlots));
   line.add_option("--record", recording, "Write the sound to this WAV file");
   line.add_option("--routes", routes, "The folder of the test player's hints (tools/drive/routes)")
       ->check(CLI::ExistingDirectory);
+  line.add_option("--reaction", reaction,
+                  "Seconds the test player takes to look again, and so to answer a hit (0.2)")
+      ->check(CLI::Range(0.0, 10.0));
+  line.add_option("--bite-delay", bite_delay,
+                  "Seconds prey must be within reach before the test player bites (0)")
+      ->check(CLI::Range(0.0, 10.0));
 
   return line.run(argc, argv, [&] {
     platform::Log log;
@@ -25,7 +45,7 @@ int main(int argc, char** argv) {
          .data_dir = line.data_dir,
          .seed = seed,
          .audio = recording.empty() ? nullptr : platform::open_audio_recorder(recording)},
-        routes);
+        routes, pace(reaction, bite_delay));
     if (level > 0) driver.start_level(level);
     for (std::string command; std::getline(std::cin, command);) {
       std::cout << driver.answer(command) << std::endl;

@@ -25,7 +25,10 @@ bool Jaws::loaded() const { return game::jaw_holds(game::jaw_clip(game_), "auto"
 bool Jaws::free() const { return game::jaw_clip(game_).frame() < jaw_frame::kBite; }
 
 void Jaws::snap_at(const std::vector<BodyPtr>& prey) {
-  if (finish_mouthful()) return;
+  if (finish_mouthful()) {
+    in_reach_for_ = 0;
+    return;
+  }
   Reach::Pose pose{0, kOpenAt};
   bool in_reach = false;
   for (const BodyPtr& body : prey) {
@@ -36,10 +39,11 @@ void Jaws::snap_at(const std::vector<BodyPtr>& prey) {
       if (next.miss < pose.miss) pose = next;
     }
   }
+  in_reach_for_ = in_reach ? in_reach_for_ + 1 : 0;
   const int frame = game::jaw_clip(game_).frame();
   if (pose.head_frame == 0 || game_.player().roar > kMostCharge) return thumbs_.release();
   if (!thumbs_.pressed() || frame == jaw_frame::kClosed) thumbs_.press();
-  in_reach ? thumbs_.release() : hold_head(pose.head_frame);
+  in_reach_for_ > bite_delay_ ? thumbs_.release() : hold_head(pose.head_frame);
 }
 
 bool Jaws::pelt(const Body& target) {

@@ -8,8 +8,9 @@ namespace drive {
 /// Works the right stick. Call one of `snap_at`, `pelt` and `burn` in every frame.
 class Jaws {
  public:
-  Jaws(const Game& game, const Reach& reach, Thumbs& thumbs)
-      : game_(game), reach_(reach), thumbs_(thumbs) {}
+  /// It snaps at prey once that has been within reach for `bite_delay` frames.
+  Jaws(const Game& game, const Reach& reach, Thumbs& thumbs, int bite_delay)
+      : game_(game), reach_(reach), thumbs_(thumbs), bite_delay_(bite_delay) {}
 
   /// A vehicle or an item, ready to be spat out.
   bool loaded() const;
@@ -30,6 +31,8 @@ class Jaws {
   const Game& game_;
   const Reach& reach_;
   Thumbs& thumbs_;
+  int bite_delay_;
+  int in_reach_for_ = 0;
 };
 
 }  // namespace drive

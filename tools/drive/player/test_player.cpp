@@ -10,18 +10,16 @@ namespace {
 using Deed = Task::Deed;
 using Verb = RouteStep::Verb;
 
-/// About a person's reaction time.
-constexpr int kFramesBetweenThoughts = 5;
-
 }  // namespace
 
-TestPlayer::TestPlayer(const Game& game, Route route, bool stars)
+TestPlayer::TestPlayer(const Game& game, Route route, bool stars, Pace pace)
     : game_(game),
+      pace_(pace),
       dinosaur_(game.dinosaur.cart),
       thumbs_(game.runtime.input),
       reach_(game),
       legs_(game, thumbs_),
-      jaws_(game, reach_, thumbs_),
+      jaws_(game, reach_, thumbs_, pace.bite_delay),
       agenda_(game, std::move(route), stars) {}
 
 void TestPlayer::act() {
@@ -53,12 +51,13 @@ std::string TestPlayer::intention() const {
 
 void TestPlayer::think() {
   if (ways_ && agenda_.review(ways_->plan())) think_again_ = 0;
-  if (task_.body && !task_.body->alive()) think_again_ = 0;
+  // A quick player turns to the next one at once; a slow one takes its reaction time over it.
+  if (task_.body && !task_.body->alive() && pace_.reaction <= Pace{}.reaction) think_again_ = 0;
   const bool committed = legs_.leaping() || legs_.taking_run_up();
   if (think_again_ > 0 && (committed || now(game_) < think_again_)) return;
   ways_.emplace(game_);
   task_ = agenda_.choose(Tactics(game_, reach_, *ways_));
-  think_again_ = now(game_) + kFramesBetweenThoughts;
+  think_again_ = now(game_) + pace_.reaction;
 }
 
 void TestPlayer::work_legs() {

@@ -9,12 +9,20 @@
 
 namespace drive {
 
+/// How quickly the test player takes things in. The defaults are a practised player's.
+struct Pace {
+  /// Frames from one look at the world to the next, and so before it answers a hit.
+  int reaction = 5;
+  /// Frames that prey must stay within reach before the jaws snap at it.
+  int bite_delay = 0;
+};
+
 /// Plays one go at one level. It sees the whole world but acts only by touches, and draws no random
 /// numbers: the same seed gives the same run.
 class TestPlayer {
  public:
   /// The level must have been built. With `stars` it goes out of its way for them.
-  TestPlayer(const Game& game, Route route, bool stars);
+  TestPlayer(const Game& game, Route route, bool stars, Pace pace = {});
 
   /// Whether the game is still in the go that it was made for.
   bool plays(const Game& game) const { return game.dinosaur.cart == dinosaur_; }
@@ -31,6 +39,7 @@ class TestPlayer {
   void strike_from_here();
 
   const Game& game_;
+  Pace pace_;
   BodyPtr dinosaur_;
   Thumbs thumbs_;
   Reach reach_;
