@@ -6,12 +6,11 @@
 
 namespace {
 
-drive::Pace pace(double reaction, double bite_delay) {
-  drive::Pace pace;
+drive::Pace pace(double look, double reaction, double bite_delay) {
   const auto frames = [](double seconds) { return static_cast<int>(std::lround(seconds * 24)); };
-  if (reaction > 0) pace.reaction = std::max(1, frames(reaction));
-  pace.bite_delay = frames(bite_delay);
-  return pace;
+  return {.look = std::max(1, frames(look)),
+          .reaction = frames(reaction),
+          .bite_delay = frames(bite_delay)};
 }
 
 }  // namespace
@@ -23,15 +22,17 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   int level = 0;
   std::filesystem::path recording, routes;
-  double reaction = 0, bite_delay = 0;
+  double look = 0.2, reaction = 0, bite_delay = 0;
   line.add_option("--seed", seed, "Seed of the random numbers (1)");
   line.add_option("--level", level, "Go straight to this level")
       ->check(CLI::Range(1, game::kLevelSlots));
   line.add_option("--record", recording, "Write the sound to this WAV file");
   line.add_option("--routes", routes, "The folder of the test player's hints (tools/drive/routes)")
       ->check(CLI::ExistingDirectory);
+  line.add_option("--look", look, "Seconds between the test player's looks at the world (0.2)")
+      ->check(CLI::Range(0.05, 10.0));
   line.add_option("--reaction", reaction,
-                  "Seconds the test player takes to look again, and so to answer a hit (0.2)")
+                  "Seconds the test player keeps after its prey before it chooses again (0)")
       ->check(CLI::Range(0.0, 10.0));
   line.add_option("--bite-delay", bite_delay,
                   "Seconds prey must be within reach before the test player bites (0)")
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
          .data_dir = line.data_dir,
          .seed = seed,
          .audio = recording.empty() ? nullptr : platform::open_audio_recorder(recording)},
-        routes, pace(reaction, bite_delay));
+        routes, pace(look, reaction, bite_delay));
     if (level > 0) driver.start_level(level);
     for (std::string command; std::getline(std::cin, command);) {
       std::cout << driver.answer(command) << std::endl;

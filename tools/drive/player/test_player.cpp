@@ -51,13 +51,24 @@ std::string TestPlayer::intention() const {
 
 void TestPlayer::think() {
   if (ways_ && agenda_.review(ways_->plan())) think_again_ = 0;
-  // A quick player turns to the next one at once; a slow one takes its reaction time over it.
-  if (task_.body && !task_.body->alive() && pace_.reaction <= Pace{}.reaction) think_again_ = 0;
+  if (task_.body && !task_.body->alive()) think_again_ = 0;
   const bool committed = legs_.leaping() || legs_.taking_run_up();
   if (think_again_ > 0 && (committed || now(game_) < think_again_)) return;
   ways_.emplace(game_);
-  task_ = agenda_.choose(Tactics(game_, reach_, *ways_));
-  think_again_ = now(game_) + pace_.reaction;
+  const Tactics tactics(game_, reach_, *ways_);
+  if (keeps_to_quarry()) {
+    task_ = tactics.attack(task_.quarry);
+  } else {
+    task_ = agenda_.choose(tactics);
+    decided_ = now(game_);
+  }
+  think_again_ = now(game_) + pace_.look;
+}
+
+bool TestPlayer::keeps_to_quarry() const {
+  const RouteStep* step = agenda_.step();
+  return now(game_) < decided_ + pace_.reaction && (!step || step->verb == Verb::hunt) &&
+         task_.quarry && task_.quarry->alive();
 }
 
 void TestPlayer::work_legs() {

@@ -9,10 +9,13 @@
 
 namespace drive {
 
-/// How quickly the test player takes things in. The defaults are a practised player's.
+/// How quickly the test player makes up its mind. The defaults are a practised player's.
 struct Pace {
-  /// Frames from one look at the world to the next, and so before it answers a hit.
-  int reaction = 5;
+  /// Frames from one look at the way and its prey to the next; in between it goes on as it was.
+  int look = 5;
+  /// Frames that it keeps after the prey it has chosen before it weighs up all again, and so
+  /// before it turns to whatever has hit it meanwhile.
+  int reaction = 0;
   /// Frames that prey must stay within reach before the jaws snap at it.
   int bite_delay = 0;
 };
@@ -34,6 +37,8 @@ class TestPlayer {
 
  private:
   void think();
+  /// Whether it is still too soon to choose anew.
+  bool keeps_to_quarry() const;
   void work_legs();
   void work_jaws();
   void strike_from_here();
@@ -50,6 +55,7 @@ class TestPlayer {
   std::optional<Ways> ways_;
   Task task_;
   int think_again_ = 0;
+  int decided_ = 0;
 };
 
 }  // namespace drive
