@@ -25,6 +25,8 @@ TEST_F(Bosses, EachKeepsItsPlaceInViewHurtsFromEitherSideAndLeavesAWreckThatWins
       play({.markers = kZoomZone + boss, .day = 7});
       const BodyPtr body = bodies("transporter")[0];
       EXPECT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 600));
+      // The saucer's bolts would end the day before its wreck can.
+      game.player().zivot = 100'000;
       steer(x > 0 ? kRight : kLeft);
       frames(12);
       let_go();
@@ -73,7 +75,8 @@ TEST_F(Bosses, FireAtTheirOwnOddsWithNoReloadBetweenVolleys) {
   } cases[] = {{marker("obj_tank01", {16, -1.8}), 80},
                {transporter(16), 80},
                {marker("obj_heli01", {25, -14}), 40},
-               {marker("obj_heli02", {25, -14}), 40}};
+               {marker("obj_heli02", {25, -14}), 40},
+               {marker("obj_ufo01", {25, -14}), 40}};
   for (const auto& [boss, odds] : cases) {
     SCOPED_TRACE(boss);
     play({.markers = kZoomZone + boss, .day = 7});
