@@ -13,12 +13,23 @@ constexpr double kOutOfReachCost = 2000;
 constexpr double kJumpBiteCost = 120;
 constexpr double kTurnCost = 12;
 constexpr double kCarryCost = 1.5;  // For each metre.
+/// What it takes for fetching a throw from under a hovering gun, which fires from this far.
+constexpr double kUnderFireCost = 600;
+constexpr double kHoveringRange = 30;
 /// It makes for where runners will be by then.
 constexpr double kLead = 8;
 
 /// How far off it waits for a chance, in metres.
 constexpr double kThrowingGap = 22;
 constexpr double kBurningGap = 13;
+
+bool under_hovering_gun(const Game& game, const Body& supply) {
+  return std::ranges::any_of(game.the_world->bodies(), [&](const BodyPtr& body) {
+    const BodyClip& clip = game::record(body);
+    return clip.meno == "transporter" && clip.heli &&
+           std::abs(body->position().x - supply.position().x) < kHoveringRange;
+  });
+}
 
 }  // namespace
 
@@ -116,6 +127,7 @@ std::optional<Task> Tactics::fetch(const std::vector<BodyPtr>& supplies,
     Task task = approach(Deed::fetch, supply);
     // With its mouth full it can't bite its way through, so it takes one that lies near the quarry.
     task.cost += kCarryCost * game::vzdialenost(*supply, *quarry);
+    if (under_hovering_gun(game_, *supply)) task.cost += kUnderFireCost;
     if (task.cost < (best ? best->cost : kOutOfReachCost)) best = task;
   }
   if (best) best->quarry = quarry;
