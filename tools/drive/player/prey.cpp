@@ -81,6 +81,11 @@ bool is_burnable(const Game&, const Body& body) {
   return flies(clip) || (clip.ubytok && *clip.ubytok < 1);
 }
 
+bool is_hovering_gun(const Game&, const Body& body) {
+  const BodyClip& clip = record(body);
+  return clip.heli && clip.meno == "transporter";
+}
+
 bool is_ammunition(const Game&, const Body& body) {
   const BodyClip& clip = record(body);
   return clip.meno == "auto" && clip.typ == "auto" &&

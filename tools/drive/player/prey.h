@@ -22,6 +22,8 @@ bool is_breakable(const Game& game, const Body& body);
 bool is_armoured(const Game& game, const Body& body);
 /// Fire does it more harm than throws.
 bool is_burnable(const Game& game, const Body& body);
+/// A helicopter or the saucer: it fires from far across, and rises out of a jump's way.
+bool is_hovering_gun(const Game& game, const Body& body);
 
 bool is_ammunition(const Game& game, const Body& body);
 bool is_fuel(const Game& game, const Body& body);

@@ -1,5 +1,6 @@
 #include "drive/player/reach.h"
 
+#include "drive/player/prey.h"
 #include "game/play/screen.h"
 #include "game/play/vehicle_kind.h"
 #include "platform/core/numbers.h"
@@ -111,8 +112,8 @@ bool Reach::can_pelt(Vec2 at, const Body& target) const {
   if (gap(at, target.bounds()) > 35) return false;
   // A hovering boss rises out of the way of a jump from right below it.
   const BodyClip& clip = game::record(target);
-  const bool hovers = clip.heli && clip.meno == "transporter";
-  if (hovers && std::abs(target.position().x - at.x) < kNearestToHoverer) return false;
+  if (is_hovering_gun(game_, target) && std::abs(target.position().x - at.x) < kNearestToHoverer)
+    return false;
   if (clip.tank && std::abs(target.position().x - at.x) < kNearestToTank) return false;
   const int way = sign(target.position().x - at.x);
   const Vec2 from = standing_mouth(at, way, game::head_clip(game_).frame());

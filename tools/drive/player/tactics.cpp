@@ -1,5 +1,7 @@
 #include "drive/player/tactics.h"
 
+#include <algorithm>
+
 #include "drive/player/prey.h"
 
 namespace drive {
@@ -24,10 +26,8 @@ constexpr double kThrowingGap = 22;
 constexpr double kBurningGap = 13;
 
 bool under_hovering_gun(const Game& game, const Body& supply) {
-  return std::ranges::any_of(game.the_world->bodies(), [&](const BodyPtr& body) {
-    const BodyClip& clip = game::record(body);
-    return clip.meno == "transporter" && clip.heli &&
-           std::abs(body->position().x - supply.position().x) < kHoveringRange;
+  return std::ranges::any_of(find_all(game, is_hovering_gun), [&](const BodyPtr& gun) {
+    return std::abs(gun->position().x - supply.position().x) < kHoveringRange;
   });
 }
 
