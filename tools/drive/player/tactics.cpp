@@ -84,11 +84,7 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
   const Rect box = bounds_after(*body, kLead);
   Task task{.deed = deed, .body = body, .quarry = body};
   if (deed == Deed::pelt) {
-    // It never stops on the very spot.
-    const Vec2 slack{1, 0};
-    task.place = first_place([&](Vec2 at) {
-      return reach_.can_pelt(at - slack, *body) && reach_.can_pelt(at + slack, *body);
-    });
+    task.place = first_place([&](Vec2 at) { return can_pelt_around(at, *body); });
   } else if (deed == Deed::burn && game::record(body).stihacka) {
     // It comes by again, and whoever runs at it runs into its rocket.
     task.place = first_place([](Vec2) { return true; });
@@ -110,6 +106,17 @@ Task Tactics::approach(Deed deed, const BodyPtr& body) const {
   if (task.place) task.cost += task.place->cost + (task.needs_jump ? kJumpBiteCost : 0);
   if (sign(box.centre().x - feet(game_).x) != facing(game_)) task.cost += kTurnCost;
   return task;
+}
+
+bool Tactics::can_pelt_around(Vec2 at, const Body& target) const {
+  // Where it already stands is where it throws from, so a place that the throw refuses there is
+  // given up rather than waited at.
+  const Vec2 here = feet(game_);
+  const bool arrived = std::abs(here.x - at.x) < kArrival && std::abs(here.y - at.y) < 1;
+  if (arrived && !reach_.can_pelt(here, target)) return false;
+  // It never stops on the very spot.
+  const Vec2 slack{1, 0};
+  return reach_.can_pelt(at - slack, target) && reach_.can_pelt(at + slack, target);
 }
 
 const Place* Tactics::stand_off(Vec2 from, double distance) const {

@@ -37,6 +37,8 @@ class Tactics {
 
  private:
   Task approach(Task::Deed deed, const BodyPtr& body) const;
+  /// Wherever near `at` its walk there ends.
+  bool can_pelt_around(Vec2 at, const Body& target) const;
   const Ways::Place* stand_off(Vec2 from, double distance) const;
   /// The one that is quickest to get, if any can be reached.
   std::optional<Task> fetch(const std::vector<BodyPtr>& supplies, const BodyPtr& quarry) const;

@@ -86,7 +86,8 @@ void TestPlayer::work_legs() {
   if (!task_.place) return legs_.stand(facing(game_));
 
   const Move move = ways_->first_move(*task_.place);
-  const bool there = move.kind == Move::Kind::walk && std::abs(move.to.x - feet(game_).x) < 0.7;
+  const bool there =
+      move.kind == Move::Kind::walk && std::abs(move.to.x - feet(game_).x) < kArrival;
   there&& task_.body ? strike_from_here() : legs_.follow(move, plan);
 }
 

@@ -16,6 +16,8 @@ struct Move {
 
 /// The room that a running jump needs behind it, in metres.
 inline constexpr double kRunUp = 7;
+/// A walk to a place ends this near it, in metres.
+inline constexpr double kArrival = 0.7;
 
 /// The quickest way from where the dinosaur stands to every floor that it can reach.
 class Ways {
