@@ -18,6 +18,8 @@ constexpr double kThreatBonus = 70;
 /// Stars come before the bite that would end the day.
 constexpr double kStarBonus = 600;
 constexpr int kMostTriesForStar = 2;
+/// In metres.
+constexpr double kArmourPreference = 3;
 
 }  // namespace
 
@@ -80,9 +82,12 @@ BodyPtr Agenda::nearest_to_step() const {
   BodyPtr nearest;
   double least = 6;
   for (const BodyPtr& body : game_.the_world->bodies()) {
-    const bool crane = step()->verb == Verb::pelt && game::record(body).zeriav;
+    const bool throw_at = step()->verb == Verb::pelt;
+    const bool crane = throw_at && game::record(body).zeriav;
     if (!crane && !is_breakable(game_, *body)) continue;
-    if (const double distance = gap(step()->point, body->bounds()); distance < least) {
+    // A throw is meant for the boss there, not for a load that has come to rest by it.
+    const double preference = throw_at && is_armoured(game_, *body) ? kArmourPreference : 0;
+    if (const double distance = gap(step()->point, body->bounds()) - preference; distance < least) {
       least = distance;
       nearest = body;
     }
