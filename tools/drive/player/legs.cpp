@@ -15,6 +15,7 @@ constexpr int kLongestRunUp = 80;
 constexpr int kTakeOffFrames = 3;
 constexpr int kBackingFrames = 8;
 constexpr double kHop = 10;
+constexpr double kSliding = 4;
 
 }  // namespace
 
@@ -78,6 +79,11 @@ bool Legs::walk_to(double x, const FloorPlan& plan) {
   if (std::abs(ahead) < kNearEnough) {
     thumbs_.lean(0);
     return true;
+  }
+  // Turned round at a run, it slides on for a second; let go, it stops at once.
+  if (speed(game_).x * way < -kSliding) {
+    thumbs_.lean(0);
+    return false;
   }
   if (stuck(way) && !hop_at_) {
     // From close up it would only glance off whatever is in the way.
