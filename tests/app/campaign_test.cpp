@@ -128,7 +128,14 @@ TEST_P(GunshipDay, HurtsTheDinosaurThatStandsWithItsBackToIt) {
   const auto near = [&] {
     return gunship() && game::vzdialenost(*gunship(), *game.dinosaur.cart) < 25;
   };
-  for (int frame = 0; frame < kDayFrames && !near(); ++frame) sitting.ask("autoplay 1");
+  const auto hit = [&] { return gunship() && game::record(*gunship()).zivot < 100; };
+  for (int frame = 0; frame < kDayFrames && !near() && !hit(); ++frame) sitting.ask("autoplay 1");
+  // The test player may fight it from beyond its range: walk the rest of the way.
+  const bool ahead = gunship() && gunship()->position().x > game.dinosaur.cart->position().x;
+  const std::string_view toward = ahead ? "d" : "a";
+  sitting.ask(fmt::format("key {} down", toward));
+  for (int frame = 0; frame < 240 && !near(); ++frame) sitting.ask("frames 1");
+  sitting.ask(fmt::format("key {} up", toward));
   ASSERT_TRUE(near());
 
   // A minute with its back to the boss, turning away again whenever the fight turns it round.
