@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "platform/render/window.h"
+#include "platform/storage/files.h"
 #include "support/stage_test.h"
 
 namespace platform {
@@ -63,6 +64,30 @@ TEST_P(Rendering, WhatIsBehindShowsWhereverTheFrontIsNotOpaque) {
     for (int y = 200; y < 435 - std::abs(x - 200); ++y) ASSERT_EQ(blue(x, y), 255) << x << "," << y;
   }
   for (int y = 0; y < 240; ++y) ASSERT_EQ(blue(12, y), 255) << y;
+}
+
+// A flash that brightens past the art as drawn keeps its dark lines dark, rather than fading all
+// of it toward white.
+TEST_P(Rendering, BrighteningPastAsDrawnMultipliesEachChannel) {
+  platform::write_file_atomically(folder.path() / "art/shades.svg",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg">
+                                     <circle id="ink" r="20" fill="#2a1a22"/>
+                                     <circle id="grass" r="20" fill="#408040"/></svg>)");
+  Clip& scene = show("scene", R"({"scene": {"children": [
+      {"box": [0, 0, 800, 480], "fill": "#00f"},
+      {"name": "ink", "art": "shades#ink", "at": [50, 50]},
+      {"name": "grass", "art": "shades#grass", "at": [150, 50]},
+      {"name": "opaque", "art": "shades#grass", "at": [250, 50], "scale": 4}]}})");
+  for (const std::string_view name : {"ink", "grass", "opaque"}) {
+    scene.get(name).set_colour(ColourEffect::scaled(1.8));
+  }
+  const Picture picture = capture_with(GetParam(), *runtime.stage, 800, 480);
+  for (const auto& [x, y, colour] :
+       {std::tuple{50, 50, 0x4b2f3dU}, {150, 50, 0x73e673U}, {250, 50, 0x73e673U}}) {
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_NEAR(picture.at(x, y) >> shift & 0xff, colour >> shift & 0xff, 3) << x << "," << y;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Rendering, testing::Values("opengl", "software"));

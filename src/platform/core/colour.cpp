@@ -1,5 +1,6 @@
 #include "platform/core/colour.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -29,6 +30,10 @@ Colour mix(Colour from, Colour to, double progress) {
 
 ColourEffect ColourEffect::brightness(double amount) {
   return amount <= 1 ? tint(kBlack, 1 - amount) : tint(kWhite, amount - 1);
+}
+
+ColourEffect ColourEffect::scaled(double amount) {
+  return {static_cast<float>(std::clamp(amount, 0.0, 2.0)), kBlack};
 }
 
 ColourEffect ColourEffect::tint(Colour colour, double amount) {

@@ -37,6 +37,8 @@ struct ColourEffect {
 
   /// 1 is as drawn; below 1 darkens toward black, above 1 fades toward white at 2.
   static ColourEffect brightness(double amount);
+  /// Multiplies each channel, up to twice: brighter, its dark lines stay dark.
+  static ColourEffect scaled(double amount);
   /// Covers the picture with `colour`, from not at all (0) to wholly (1).
   static ColourEffect tint(Colour colour, double amount);
 

@@ -19,6 +19,14 @@ SDL_BlendMode premultiplied_blending() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The picture once more on what is drawn, for a colour effect that multiplies past 1.
+SDL_BlendMode brightening(bool premultiplied) {
+  if (!premultiplied) return SDL_BLENDMODE_ADD;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
   if (alpha == 0 || alpha == 255) return pixel;
@@ -131,6 +139,10 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
   const auto opacity = static_cast<float>(alpha);
   const float keep = premultiplied_ ? effect.keep * opacity : effect.keep;
   draw_pass(Pass::kBlended, matrix, patches, {keep, keep, keep, opacity});
+  if (const float more = effect.keep - 1; more > 0.01F) {
+    const float added = premultiplied_ ? more * opacity : more;
+    draw_pass(Pass::kBrightened, matrix, patches, {added, added, added, opacity});
+  }
   const Colour& add = effect.add;
   if (add.r + add.g + add.b > 0.01F)
     draw_pass(Pass::kAdded, matrix, patches, {add.r, add.g, add.b, opacity});
@@ -139,6 +151,8 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
 void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
                           const ColourEffect& effect) {
   draw_pass(Pass::kOpaque, matrix, patches, {effect.keep, effect.keep, effect.keep, 1});
+  if (const float more = effect.keep - 1; more > 0.01F)
+    draw_pass(Pass::kBrightened, matrix, patches, {more, more, more, 1});
   const Colour& add = effect.add;
   if (add.r + add.g + add.b > 0.01F)
     draw_pass(Pass::kAdded, matrix, patches, {add.r, add.g, add.b, 1});
@@ -153,6 +167,7 @@ void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> p
   if (software_) {
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     if (pass != Pass::kOpaque) SDL_GetTextureBlendMode(texture, &blending);
+    if (pass == Pass::kBrightened) blending = brightening(premultiplied_);
     (pass == Pass::kAdded ? added_copy_ : copy_)
         .draw(renderer_, texture, box_, matrix, patches, colour, blending, scratch_);
     return;
@@ -160,6 +175,7 @@ void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> p
   SDL_BlendMode blending{};
   SDL_GetTextureBlendMode(texture, &blending);
   if (pass == Pass::kOpaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  if (pass == Pass::kBrightened) SDL_SetTextureBlendMode(texture, brightening(premultiplied_));
   draw_pieces(texture, matrix, patches, colour);
   SDL_SetTextureBlendMode(texture, blending);
 }

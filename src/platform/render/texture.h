@@ -42,7 +42,7 @@ class Texture {
   bool drawn_since_sweep() const { return drawn_since_sweep_; }
 
  private:
-  enum class Pass { kOpaque, kBlended, kAdded };
+  enum class Pass { kOpaque, kBlended, kAdded, kBrightened };
 
   /// Without pixels yet.
   SdlTexture make() const;
@@ -68,7 +68,7 @@ class Texture {
   bool premultiplied_ = true;
   SDL_BlendMode blending_{};
   /// SDL can only multiply colours; what an effect adds is a second pass with a white silhouette,
-  /// kept only while flashes come.
+  /// kept only while flashes come. A channel multiplied past 1 is the picture added onto itself.
   Coverage coverage_;
   SdlTexture silhouette_;
   bool added_since_sweep_ = false;

@@ -53,7 +53,8 @@ void feel_loss(Game& game) {
   read_life(game);
   game.audio.truck_hit_ch = game.audio.effect(Snd::dopadnutie_snd);
   platform::Tweens& tweens = game.runtime.tweens;
-  tweens.to(*game.hud.ciara, 0, {.colour = ColourEffect::brightness(1.8)});
+  // Each channel times 1.8: a flash toward white would wash the bar out while hits come.
+  tweens.to(*game.hud.ciara, 0, {.colour = ColourEffect::scaled(1.8)});
   tweens.to(*game.hud.ciara, 0.2, {.colour = ColourEffect{}, .delay = 0.5});
 }
 
