@@ -84,7 +84,7 @@ void show_well_done(Game& game) {
   // An escape may have hidden the score before the goal was reached.
   hud.text_bonus->set_visible(true);
   const auto tally = [&game] { game.timers.bonus_cas.start(); };
-  tweens.to(*hud.text_bonus, 0.7, {.x = 325, .y = 286, .delay = 0.5, .then = tally});
+  tweens.to(*hud.text_bonus, 0.7, {.x = 325, .y = 286, .scale = 1, .delay = 0.5, .then = tally});
 }
 
 void send_back(Game& game, BodyClip& goal) {
