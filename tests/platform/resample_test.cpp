@@ -10,9 +10,10 @@ namespace {
 constexpr int kSide = 4;
 
 std::vector<std::uint32_t> resampled(const std::vector<std::uint32_t>& source,
-                                     const Matrix& to_source) {
+                                     const Matrix& to_source, std::uint32_t tint = 0xffffffff) {
   std::vector<std::uint32_t> target(kSide * kSide, 0x12345678);
-  resample({source.data(), kSide, kSide, kSide}, to_source, {target.data(), kSide, kSide, kSide});
+  resample({source.data(), kSide, kSide, kSide}, to_source, {target.data(), kSide, kSide, kSide},
+           tint);
   return target;
 }
 
@@ -33,6 +34,9 @@ TEST(Resample, CopiesInPlaceBlendsBetweenPixelsAndFadesAtTheEdge) {
   const auto turned = resampled(source, Matrix::placing({kSide / 2.0, kSide / 2.0}, {1, 1}, 90) *
                                             Matrix::placing({-kSide / 2.0, -kSide / 2.0}, {1, 1}));
   for (int x = 0; x < kSide; ++x) EXPECT_EQ(turned[(kSide - 2) * kSide + x], 0xffc080ff) << x;
+  // A tint scales each channel; one of alpha alone keeps the colour.
+  EXPECT_EQ(resampled(source, {}, 0x80ffffff)[1], 0x80c080ff);
+  EXPECT_EQ(resampled(source, {}, 0xff808080)[1], 0xff604080);
   // Wholly past the source, all is clear, whatever the target held.
   for (const std::uint32_t pixel : resampled(source, Matrix::placing({9, -7}, {1, 1})))
     EXPECT_EQ(pixel, 0U);

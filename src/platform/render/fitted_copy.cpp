@@ -161,7 +161,10 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
   if (!band || !from) return false;
   const PixelRows<const std::uint32_t> pixels = from.source();
   const Matrix to_source = fit.to_source(pixels.width, pixels.height);
-  set_look(band, colour, blending);
+  // SDL blends plain pixels much faster than ones it must first tint.
+  const std::uint32_t tint = std::uint32_t{byte(colour.a)} << 24 | byte(colour.r) << 16 |
+                             byte(colour.g) << 8 | byte(colour.b);
+  set_look(band, {1, 1, 1, 1}, blending);
   for (int top = shown.y; top < shown.y + shown.h; top += Scratch::kRows) {
     const SDL_Rect part{0, 0, shown.w, std::min(Scratch::kRows, shown.y + shown.h - top)};
     {
@@ -170,7 +173,7 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
       if (!to) return false;
       const Matrix offset = Matrix::placing(
           {static_cast<double>(shown.x - place.x), static_cast<double>(top - place.y)}, {1, 1});
-      resample(pixels, to_source * offset, to.rows());
+      resample(pixels, to_source * offset, to.rows(), tint);
     }
     const SDL_Rect onto{shown.x, top, part.w, part.h};
     SDL_RenderCopy(renderer, band, &part, &onto);
@@ -179,7 +182,7 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
 }
 
 void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
-  if (!fit.plain() && resample_into_copy(renderer, source, fit)) return;
+  if (resample_into_copy(renderer, source, fit)) return;
   if (!copy_ || copy_streams_ || fit.width != fit_.width || fit.height != fit_.height) {
     copy_streams_ = false;
     copy_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -221,20 +224,24 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   const SDL_Rect inner = fit.inner_at(place.x, place.y);
   // The first fit is copied, since one texture may serve several pieces that stay as they are.
   // After that, while it grows or turns from frame to frame, a copy would serve one frame only, and
-  // making it costs twice a direct draw. But SDL stretches or turns all of what it draws once for
-  // each patch that crosses it, and so that is copied first all the same.
+  // making it costs twice a direct draw. SDL stretches or turns all of what it draws once for each
+  // patch that crosses it, and so that is copied first all the same; our own code draws only what
+  // each patch shows.
   const bool settled = std::exchange(wanted_, fit) == fit;
-  const bool patchy = patches.size() > 1 && (!fit.plain() || crosses_edge(renderer, inner));
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
+  const bool own_size = fit.plain() && fit.width == width && fit.height == height;
+  const bool ours = scratch && !own_size && streams(source);
+  const bool patchy =
+      !ours && patches.size() > 1 && (!fit.plain() || crosses_edge(renderer, inner));
   // Shown at its own size, it needs no copy.
-  if (fit.plain() && fit.width == width && fit.height == height) {
+  if (own_size) {
     copy_.reset();
   } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
     make(renderer, source, fit);
   }
-  if ((!copy_ || fit != fit_) && !fit.plain() && scratch && streams(source)) {
+  if ((!copy_ || fit != fit_) && ours) {
     in_patches(renderer, patches, [&] {
       resample_onto(renderer, source, fit, place, clip_of(renderer), colour, blending, *scratch);
     });

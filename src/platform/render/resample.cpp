@@ -48,8 +48,23 @@ void narrow(double start, double step, int size, double& first, double& end) {
   end = std::min(end, std::max(at_minus_one, at_size));
 }
 
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t tint, int shift) {
+  return ((pixel >> shift & 0xff) * (tint >> shift & 0xff) + 127) / 255 << shift;
+}
+
+void tint_row(std::uint32_t* out, int width, std::uint32_t tint) {
+  if (tint == 0xffffffff) return;
+  const bool white = (tint & 0xffffff) == 0xffffff;
+  for (std::uint32_t* pixel = out; pixel != out + width; ++pixel) {
+    const std::uint32_t alpha = scaled(*pixel, tint, 24);
+    *pixel = white ? (*pixel & 0xffffff) | alpha
+                   : alpha | scaled(*pixel, tint, 16) | scaled(*pixel, tint, 8) |
+                         scaled(*pixel, tint, 0);
+  }
+}
+
 void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to_texel, int y,
-                  std::uint32_t* out, int width) {
+                  std::uint32_t* out, int width, std::uint32_t tint) {
   // At the centre of each target pixel, with the source's pixel centres at whole numbers.
   const Vec2 start = to_texel.apply(Vec2{0.5, y + 0.5});
   double first = 0;
@@ -82,16 +97,17 @@ void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to
                 texel(source, column, row + 1), texel(source, column + 1, row + 1), across, down);
     }
   }
+  tint_row(out + from, to - from, tint);
 }
 
 }  // namespace
 
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
-              PixelRows<std::uint32_t> target) {
+              PixelRows<std::uint32_t> target, std::uint32_t tint) {
   const Matrix to_texel = Matrix{1, 0, 0, 1, -0.5, -0.5} * to_source;
   for (int y = 0; y < target.height; ++y) {
     resample_row(source, to_texel, y, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
-                 target.width);
+                 target.width, tint);
   }
 }
 

@@ -17,8 +17,9 @@ struct PixelRows {
 
 /// Fills `target` with `source` as `to_source` maps it: that leads from a point of the target to
 /// the source, both measured in pixels from their top left corners. Smoothed between pixels, with
-/// the source's edge fading out over one pixel, and clear past it.
+/// the source's edge fading out over one pixel, and clear past it. Each channel is then scaled by
+/// that of `tint`, so that what blends it needn't.
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
-              PixelRows<std::uint32_t> target);
+              PixelRows<std::uint32_t> target, std::uint32_t tint = 0xffffffff);
 
 }  // namespace platform
