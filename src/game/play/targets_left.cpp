@@ -15,6 +15,11 @@ namespace {
 
 /// Metres short of the goal, or of the end, where the player may think the day is done.
 constexpr double kNearTheEnd = 14;
+/// Metres from a gate that is shut until enough are eaten.
+constexpr double kNearTheGate = 24;
+/// So few people left to eat that one who hid may be all that stands between the player and the
+/// goal.
+constexpr int kFewLeft = 2;
 /// The pointer keeps this far inside the screen, below the counters; over a target in view it
 /// stands this far above its origin.
 constexpr double kInset = 40;
@@ -28,12 +33,22 @@ bool counts_as_vehicle(const BodyClip& clip) {
   return kVehicles.has(clip.meno);
 }
 
-const Body* nearest_vehicle(const Game& game) {
+/// Sheep feed the fire and don't count.
+bool counts_as_person(const BodyClip& clip) { return is_person(clip) && clip.typ != "ovecka"; }
+
+/// What is left to do, and how to find it.
+struct Targets {
+  int left = 0;
+  std::string_view saying;
+  bool (*counts)(const BodyClip&) = nullptr;
+};
+
+const Body* nearest(const Game& game, bool (*counts)(const BodyClip&)) {
   const Vec2 from = game.dinosaur.cart->position();
   const Body* nearest = nullptr;
   double best = std::numeric_limits<double>::infinity();
   for (const BodyPtr& body : game.the_world->bodies()) {
-    if (!counts_as_vehicle(record(body))) continue;
+    if (!counts(record(body))) continue;
     const double distance = (body->position() - from).length();
     if (distance >= best) continue;
     best = distance;
@@ -49,17 +64,44 @@ bool near_the_end(const Game& game) {
   return game.dinosaur.cart->position().x >= end - kNearTheEnd;
 }
 
+bool counting(const Game& game, const ClipPtr& counter) {
+  return counter && counter->on_stage() && !game.level.boss_level && !game.level.well_done_vybehlo;
+}
+
 int vehicles_left(const Game& game) {
-  const Counters& counters = game.counters;
-  const bool counted = game.hud.destroyed && game.hud.destroyed->on_stage();
-  if (!counted || game.level.boss_level || game.level.well_done_vybehlo) return 0;
-  return std::max(0, counters.pocet_aut - counters.pocet_destroyed);
+  if (!counting(game, game.hud.destroyed) || !near_the_end(game)) return 0;
+  return std::max(0, game.counters.pocet_aut - game.counters.pocet_destroyed);
+}
+
+/// People still to eat before a shut gate near by opens; none if there is no such gate.
+int eaten_short_of_gate(const Game& game) {
+  const double from = game.dinosaur.cart->position().x;
+  int short_of = 0;
+  for (const BodyPtr& body : game.the_world->bodies()) {
+    const BodyClip& gate = record(body);
+    if (gate.meno != "zachytka" || std::abs(body->position().x - from) > kNearTheGate) continue;
+    short_of = std::max(short_of, gate.vzd - game.counters.pocet_eaten);
+  }
+  return short_of;
+}
+
+int people_left(const Game& game) {
+  if (!counting(game, game.hud.eaten)) return 0;
+  const int left = std::max(0, game.counters.pocet_ludi - game.counters.pocet_eaten);
+  if (const int at_gate = std::min(left, eaten_short_of_gate(game)); at_gate > 0) return at_gate;
+  return near_the_end(game) || left <= kFewLeft ? left : 0;
+}
+
+Targets targets_left(const Game& game) {
+  if (const int left = vehicles_left(game)) return {left, "WRECK", counts_as_vehicle};
+  if (const int left = people_left(game)) return {left, "EAT", counts_as_person};
+  return {};
 }
 
 void aim(Clip& pointer, const Body& target) {
   const BodyClip& clip = record(target);
   const Vec2 at = clip.global_position();
-  if (in_view(clip)) {
+  if (in_view(clip) && at.y < kScreenHeight - kInset) {
     pointer.set_position({at.x, std::max(kTopInset, at.y - kAbove)});
     return pointer.get("arrow").set_rotation(90);
   }
@@ -76,12 +118,12 @@ void point_to_targets_left(Game& game) {
   if (!game.hud.threats || !game.hud.threats->on_stage()) return;
   Clip& pointer = game.hud.threats->get("target");
   platform::TextField& text = game.hud.threats->get_text("left");
-  const int left = vehicles_left(game);
-  const Body* target = left > 0 && near_the_end(game) ? nearest_vehicle(game) : nullptr;
+  const Targets targets = targets_left(game);
+  const Body* target = targets.left > 0 ? nearest(game, targets.counts) : nullptr;
   pointer.set_visible(target != nullptr);
   text.set_visible(target != nullptr);
   if (!target) return;
-  text.set_text(fmt::format("{} MORE TO WRECK", left));
+  text.set_text(fmt::format("{} MORE TO {}", targets.left, targets.saying));
   aim(pointer, *target);
 }
 

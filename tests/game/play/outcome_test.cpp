@@ -84,6 +84,40 @@ TEST_F(Outcome, NearTheGoalWithCarsLeftTheScreenSaysHowManyAndPointsToTheNearest
   EXPECT_FALSE(pointer.visible()) << "nothing left";
 }
 
+TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNearestPerson) {
+  const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  // A sheep nearer than anyone: it doesn't count.
+  const std::string people = marker("obj_clovek01_h07_t05_r05_n05_ovecka", {8, -1.2}) + "," +
+                             marker(person, {-30, -1.2}) + "," + marker(person, {60, -1.2}) + "," +
+                             marker(person, {70, -1.2}) + "," + marker(person, {80, -1.2});
+  const std::string gate = "," + marker("zachytka1_002", {15, -4}, {1.2, 8});
+  struct Case {
+    std::string_view where;
+    bool at_gate;
+    int eaten;
+    /// More to eat than the markers make, as after officers that count.
+    int more = 0;
+    std::string_view says;
+  };
+  const Case kCases[] = {
+      {"at a gate that wants two", true, 0, 0, "2 MORE TO EAT"},
+      {"at a gate that has opened, four left", true, 2, 2, ""},
+      {"with two left in all", false, 2, 0, "2 MORE TO EAT"},
+      {"far from the end, with four left", false, 0, 0, ""},
+  };
+  for (const Case& test : kCases) {
+    play({.markers = people + (test.at_gate ? gate : ""), .counters = R"("eaten")"});
+    game.counters.pocet_eaten = test.eaten;
+    game.counters.pocet_ludi += test.more;
+    frames(3);
+    const Clip& pointer = game.hud.threats->get("target");
+    EXPECT_EQ(pointer.visible(), !test.says.empty()) << test.where;
+    if (test.says.empty()) continue;
+    EXPECT_EQ(game.hud.threats->get_text("left").text(), test.says) << test.where;
+    EXPECT_LT(pointer.x(), 100) << test.where << ": at the left edge, toward the one behind";
+  }
+}
+
 TEST_F(Outcome, ShotsTakeLifeAndHalfAsMuchAgainOnLateDays) {
   for (const auto& [day, life] : {std::pair{10, 92}, std::pair{13, 88}}) {
     play({.day = day});
