@@ -103,7 +103,8 @@ TEST_F(StageTest, TheSoftwareRendererShowsWhatOpenGLShows) {
       {"art": "dot#b", "at": [100.4, 350.3], "scale": [2.03, 2.03]},
       {"art": "dot#b", "at": [181.6, 350.3], "scale": [2.03, 2.03]},
       {"box": [300.3, 300.6, 120.4, 90.2], "fill": "#fff"},
-      {"box": [420.7, 300.6, 120.4, 90.2], "fill": "#fff"}]}})");
+      {"box": [420.7, 300.6, 120.4, 90.2], "fill": "#fff"},
+      {"box": [-400.3, 400.4, 1600, 1000], "fill": ["#0f0", "#f0f"], "alpha": 0.8}]}})");
   std::vector<Picture> pictures;
   for (const char* driver : {"opengl", "software"}) {
     pictures.push_back(capture_with(driver, *runtime.stage, 800, 480));

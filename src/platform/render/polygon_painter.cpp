@@ -69,7 +69,7 @@ void PolygonPainter::draw(const std::shared_ptr<const Polygon>& polygon, const M
       corners_[i].colour =
           affected(mix(polygon->fill_top, polygon->fill_bottom, depth), alpha, effect);
     }
-    fill(triangles_of(polygon));
+    if (!fill_box(*polygon, matrix)) fill(triangles_of(polygon));
     if (!stroked) band(true, 0, 1, 1, 0);
   }
   if (stroked) {
@@ -111,6 +111,58 @@ void PolygonPainter::find_corners(const Polygon& polygon, const Matrix& matrix) 
 void PolygonPainter::fill(const std::vector<int>& triangles) {
   for (const Corner& corner : corners_) vertices_.push_back(vertex(corner.at, corner.colour));
   flush(triangles);
+}
+
+bool PolygonPainter::fill_box(const Polygon& polygon, const Matrix& matrix) {
+  // A software renderer mixes the corners' colours at every pixel of a triangle, and blends
+  // through a picture of its whole box; rows of one colour it fills at once.
+  const std::vector<Vec2>& points = polygon.points;
+  if (!software_ || points.size() != 4 || matrix.b != 0 || matrix.c != 0) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2 from = points[i];
+    const Vec2 to = points[(i + 1) % 4];
+    const Vec2 next = points[(i + 2) % 4];
+    const bool across = from.y == to.y && to.x == next.x;
+    const bool down = from.x == to.x && to.y == next.y;
+    if (!across && !down) return false;
+  }
+  const auto [top, bottom] =
+      std::ranges::minmax(corners_, {}, [](const Corner& c) { return c.at.y; });
+  const auto [left, right] =
+      std::ranges::minmax(corners_, {}, [](const Corner& c) { return c.at.x; });
+  const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  int first = whole(top.at.y);
+  int end = whole(bottom.at.y);
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    first = std::max(first, clip.y);
+    end = std::min(end, clip.y + clip.h);
+  }
+  const double height = bottom.at.y - top.at.y;
+  SDL_Rect run{whole(left.at.x), first, whole(right.at.x) - whole(left.at.x), 0};
+  SDL_Color colour{};
+  for (int y = first; y <= end; ++y) {
+    const double depth = height > 0 ? std::clamp((y + 0.5 - top.at.y) / height, 0.0, 1.0) : 0;
+    const SDL_Color here =
+        y < end ? vertex({}, mix(top.colour, bottom.colour, depth)).color : SDL_Color{};
+    const bool same = y < end && run.h > 0 && here.r == colour.r && here.g == colour.g &&
+                      here.b == colour.b && here.a == colour.a;
+    if (same) {
+      ++run.h;
+      continue;
+    }
+    if (run.h > 0) {
+      SDL_SetRenderDrawBlendMode(renderer_,
+                                 colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+      SDL_RenderFillRect(renderer_, &run);
+    }
+    run.y = y;
+    run.h = 1;
+    colour = here;
+  }
+  return true;
 }
 
 void PolygonPainter::band(bool closed, double inner, float inner_alpha, double outer,

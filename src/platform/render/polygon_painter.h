@@ -12,7 +12,8 @@ namespace platform {
 /// Draws polygons as triangles, with a rim one pixel wide that fades out to smooth their edges.
 class PolygonPainter {
  public:
-  explicit PolygonPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit PolygonPainter(SDL_Renderer* renderer)
+      : renderer_(renderer), software_(is_software(renderer)) {}
 
   void draw(const std::shared_ptr<const Polygon>& polygon, const Matrix& matrix, double alpha,
             const ColourEffect& effect);
@@ -32,11 +33,14 @@ class PolygonPainter {
   const std::vector<int>& triangles_of(const std::shared_ptr<const Polygon>& polygon);
   void find_corners(const Polygon& polygon, const Matrix& matrix);
   void fill(const std::vector<int>& triangles);
+  /// Fills an upright box row by row, and gives false for any other shape.
+  bool fill_box(const Polygon& polygon, const Matrix& matrix);
   /// A band along the outline between two offsets, with a share of the colour's alpha at each.
   void band(bool closed, double inner, float inner_alpha, double outer, float outer_alpha);
   void flush(const std::vector<int>& indices);
 
   SDL_Renderer* renderer_;
+  bool software_;
   std::unordered_map<const Polygon*, Triangles> triangles_;
   std::vector<Corner> corners_;
   std::vector<SDL_Vertex> vertices_;
