@@ -124,8 +124,8 @@ struct Enemies {
   int typ_vystrelu = 1;     ///< The weapon of the officer now shooting.
   double beta7_zaloha = 0;  ///< The next shot's angle: radians, clockwise from straight up.
   double hlasitost = 1;     ///< Engine loudness.
-  /// Shooters out of view that may fire this frame, in metres: the screen's edge shows them.
-  std::vector<Vec2> out_of_view;
+  /// Shooters that may fire this frame: the screen's edge shows those out of view.
+  std::vector<BodyPtr> out_of_view;
 };
 
 /// The first of the looks of an item that can be thrown.

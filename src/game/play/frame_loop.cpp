@@ -86,11 +86,11 @@ void on_enter_frame(Game& game) {
   pass_over_bodies(game);
   stride(game);
   centruj(game);
-  mark_threats(game);
   point_to_targets_left(game);
   sample_speed(game.dinosaur);
   ++game.counters.poco;
   draw_bodies(game);
+  mark_threats(game);
   game.the_world->step(kTimeStep, kSolverIterations);
 }
 

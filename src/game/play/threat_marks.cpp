@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/play/screen.h"
 #include "platform/core/numbers.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kEdgeMarks = 6;
 constexpr int kHitMarks = 4;
-/// A mark keeps this far inside the screen, and below the life bars along the top. A threat's
-/// origin further in than the inset shows enough of it.
+/// A mark keeps this far inside the screen, and below the life bars along the top. A threat that
+/// reaches further in than the inset is seen, and a mark would only cover it.
 constexpr double kInset = 24;
 constexpr double kTopInset = 72;
 /// A hit's mark sits this far from where the shot struck, toward where it came from.
@@ -33,6 +34,13 @@ Vec2 within_edges(Vec2 point) {
           std::clamp(point.y, kTopInset, kScreenHeight - kInset)};
 }
 
+/// Whether some of a body is drawn well inside the screen.
+bool shows(const BodyClip& clip) {
+  const platform::Rect box = clip.global_bounds();
+  return box.right() > kInset && box.x < kScreenWidth - kInset && box.bottom() > kTopInset &&
+         box.y < kScreenHeight - kInset;
+}
+
 double degrees_toward(Vec2 from, Vec2 to) {
   const Vec2 line = to - from;
   return platform::to_degrees(std::atan2(line.y, line.x));
@@ -46,12 +54,15 @@ bool in_view(const BodyClip& clip) {
 }
 
 void warn_of(Game& game, const Body& threat) {
-  if (!in_view(record(threat))) game.enemies.out_of_view.push_back(threat.position());
+  game.enemies.out_of_view.push_back(std::const_pointer_cast<Body>(threat.shared_from_this()));
 }
 
 void mark_threats(Game& game) {
-  std::vector<Vec2>& shooters = game.enemies.out_of_view;
-  if (!game.hud.threats || !game.hud.threats->on_stage()) return shooters.clear();
+  std::vector<Vec2> shooters;
+  for (const BodyPtr& threat : std::exchange(game.enemies.out_of_view, {})) {
+    if (threat->alive() && !shows(record(*threat))) shooters.push_back(threat->position());
+  }
+  if (!game.hud.threats || !game.hud.threats->on_stage()) return;
   const int shown = std::min(kEdgeMarks, static_cast<int>(shooters.size()));
   for (int n = 0; n < kEdgeMarks; ++n) {
     Clip& edge = mark(game, "edge", n + 1);
@@ -62,7 +73,6 @@ void mark_threats(Game& game) {
     edge.set_position(at);
     edge.get("pointer").set_rotation(degrees_toward(at, shooter));
   }
-  shooters.clear();
 }
 
 void mark_hit(Game& game, Vec2 struck_at, Vec2 source_at) {

@@ -7,11 +7,11 @@ namespace game {
 /// Whether a body's origin stands well inside the screen, where the player sees it.
 bool in_view(const BodyClip& clip);
 
-/// Marks a threat at the screen's edge in this frame, unless it is in view.
+/// Marks a threat at the screen's edge in this frame, unless some of it is in view.
 void warn_of(Game& game, const Body& threat);
 
 /// Shows this frame's marks at the screen's edge, each pointing to its threat. Once a frame, after
-/// the camera has moved; it uses up the frame's list.
+/// the bodies are drawn where the camera now shows them; it uses up the frame's list.
 void mark_threats(Game& game);
 
 /// Shows, on the side of the dinosaur that a blow came from, that it struck: at `struck`, from

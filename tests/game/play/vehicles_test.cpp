@@ -16,6 +16,14 @@ using testing::SizeIs;
 
 class Vehicles : public Thumbs {
  protected:
+  const Clip& newest_hit_mark() const {
+    const Clip* newest = &game.hud.threats->get("hit1");
+    for (const char* name : {"hit2", "hit3", "hit4"}) {
+      const Clip& hit = game.hud.threats->get(name);
+      if (hit.visible() && hit.alpha() > newest->alpha()) newest = &hit;
+    }
+    return *newest;
+  }
   double ahead(const BodyPtr& body) const { return body->position().x - cart().position().x; }
   /// Keeps on the tail of something until it is in the jaw, then chews or spits.
   void run_down(const BodyPtr& prey) {
@@ -66,23 +74,57 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
   EXPECT_FALSE(game.audio.truck_idle_ch.playing());
 }
 
-TEST_F(Vehicles, TheMotorbikesChargeIsMarkedAtTheEdgeUntilInViewAndItsBlowOnItsSide) {
+// The mark shows where the bike will come from: not while it rides off to turn, nor once any of it
+// is on the screen.
+TEST_F(Vehicles, TheMotorbikesChargeIsMarkedOnlyWhileItComesOnOutOfView) {
   play({.markers = marker("obj_auto19", {70, -1.2})});
   const BodyPtr bike = bodies("valec")[0];
   const Clip& edge = game.hud.threats->get("edge1");
-  ASSERT_TRUE(frames_until([&] { return edge.visible(); }, 200));
-  EXPECT_GT(edge.x(), 700);
-  EXPECT_LT(ahead(bike), 46);
-  EXPECT_GT(ahead(bike), 15);
-  ASSERT_TRUE(frames_until([&] { return in_view(record(bike)); }, 100));
-  frames(1);
-  EXPECT_FALSE(edge.visible());
+  std::set<bool> sides_marked;
+  for (int frame = 0; frame < 600; ++frame) {
+    frames(1);
+    if (!edge.visible()) continue;
+    const bool right = ahead(bike) > 0;
+    sides_marked.insert(right);
+    const platform::Rect box = record(bike).global_bounds();
+    EXPECT_TRUE(right ? box.x > 776 : box.right() < 24)
+        << "in view, at frame " << frame << " " << box.x << " " << box.right() << " "
+        << ahead(bike);
+    EXPECT_LT(ahead(bike) * bike->velocity().x, 0) << "riding off, at frame " << frame;
+    EXPECT_EQ(edge.x() > 400, right) << frame;
+    EXPECT_LT(std::abs(ahead(bike)), 46) << frame;
+  }
+  EXPECT_THAT(sides_marked, SizeIs(2));
+}
 
-  // Its blow is marked on the side it came from.
-  ASSERT_TRUE(frames_until([&] { return game.dinosaur.zivot < 100; }, 100));
-  const Clip& hit = game.hud.threats->get("hit1");
-  EXPECT_TRUE(hit.visible());
-  EXPECT_LT(std::abs(hit.rotation()), 60);
+// However long it grinds against the dinosaur, a pass is one blow, and its mark points back the way
+// the bike came, bounce as it may.
+TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
+  for (const bool chase : {false, true}) {
+    play({.markers = marker("obj_auto19", {60, -1.01}), .day = 5});
+    const BodyPtr bike = bodies("valec")[0];
+    double came_from = 1;
+    bool fell_back = true;
+    int blows = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+      if (chase) steer(ahead(bike) > 0 ? kRight : kLeft);
+      const double life = game.player().zivot;
+      frames(1);
+      if (std::abs(ahead(bike)) >= 15) {
+        fell_back = true;
+        came_from = ahead(bike);
+      }
+      if (game.player().zivot == life) continue;
+      ++blows;
+      EXPECT_TRUE(fell_back) << "a second blow on one pass, at frame " << frame;
+      fell_back = false;
+      // The next frame shows the blow.
+      frames(1);
+      EXPECT_GT(std::cos(newest_hit_mark().rotation() * M_PI / 180) * came_from, 0)
+          << "marked on the other side, at frame " << frame;
+    }
+    EXPECT_GE(blows, 2) << chase;
+  }
 }
 
 TEST_F(Vehicles, TheMotorbikeKeepsItsEngineWhenTheFbiBusIsWrecked) {

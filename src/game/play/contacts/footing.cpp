@@ -13,6 +13,8 @@ constexpr double kStepUp = 0.4;
 constexpr int kFramesBetweenHurts = 12;
 constexpr double kSpikeDamage = 5;
 constexpr double kMotorbikeDamage = 4;
+/// How far back a blow's mark places the bike that rode in.
+constexpr double kRunUp = 10;
 
 bool underfoot(const Contact& contact) {
   return contact.normal.y > kGroundNormalY && contact.approach_speed > -kLeavingSpeed;
@@ -46,10 +48,7 @@ void Footing::touch(const Contact& contact) {
   enter(*other);
   if (other->meno == "mina") other->meno = "znicit_minu";
   if (other->meno == "ostne") hurt(kSpikeDamage);
-  if (other->meno == "valec" && hurt(kMotorbikeDamage)) {
-    const Body& bike = contact.body_b();
-    game_.player().struck_from = bike.position() - bike.velocity();
-  }
+  if (other->meno == "valec") ram(*other, contact.body_b());
   if (other->zeriav) other->spusti_padanie_zeriavu = true;
 }
 
@@ -68,6 +67,15 @@ void Footing::enter(BodyClip& zone) {
   } else if (zone.mierka > 0) {
     player.mierka = zone.mierka;
   }
+}
+
+// A bike that grinds on under the body would hurt again and again: a pass is one blow, and it has
+// to fall back before it can strike again.
+void Footing::ram(BodyClip& bike, const Body& body) {
+  if (bike.has_struck || !hurt(kMotorbikeDamage)) return;
+  bike.has_struck = true;
+  // The blow bounces it about: the way it rides says where it came from.
+  game_.player().struck_from = body.position() - Vec2{bike.smerr * kRunUp, 0};
 }
 
 bool Footing::hurt(double life) {

@@ -19,6 +19,7 @@ class Footing {
 
  private:
   void enter(BodyClip& zone);
+  void ram(BodyClip& bike, const Body& body);
   /// Whether it did: touches hurt once in a while.
   bool hurt(double life);
 

@@ -30,7 +30,7 @@ void approach(Game& game, Body& body) {
   BodyClip& bike = record(body);
   bike.valec_daleko = from_dinosaur(game, body).length() >= 15;
   if (bike.valec_daleko) {
-    bike.zavrcanie = false;
+    bike.zavrcanie = bike.has_struck = false;
     return;
   }
   if (!bike.zavrcanie) rev_up(game, bike);
@@ -45,10 +45,11 @@ void keep_engine_running(Game& game, const BodyClip& bike) {
   start_engine(game, Snd::motorka_idle_snd, game.audio.transform3);
 }
 
-/// Its charge is marked at the screen's edge while it comes on from out of view.
+/// Its charge is marked at the screen's edge while it comes on from out of view: once it has turned
+/// and rides back, not while it still rides off.
 void herald(Game& game, const Body& body) {
   const Vec2 ahead = from_dinosaur(game, body);
-  const bool coming = ahead.x * record(body).smerr < 0;
+  const bool coming = ahead.x * record(body).smerr < 0 && ahead.x * body.velocity().x < 0;
   if (coming && ahead.length() < kHeraldDistance && !game.level.restart_vybehnuty) {
     warn_of(game, body);
   }
