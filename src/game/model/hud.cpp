@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/model/game.h"
 
@@ -15,6 +16,17 @@ constexpr std::string_view kHints[] = {"sipka_lava", "sipka_prava", "eat_them_al
 void write_counter(const ClipPtr& counter, std::string_view title, int done, int total) {
   if (!counter || !counter->on_stage()) return;
   counter->get_text("t").set_text(fmt::format("{} {} : {}", title, done, total));
+}
+
+std::string_view owner_name(const BodyClip& clip) {
+  if (clip.meno == "gulomet") return "GUN";
+  if (clip.valec) return "BIKER";
+  if (clip.stihacka) return "JET";
+  if (clip.pilko) return "JET PACK";
+  if (clip.tank) return "TANK";
+  if (clip.ufo) return "SAUCER";
+  if (clip.heli) return "HELICOPTER";
+  return "ARMOURED CAR";
 }
 
 }  // namespace
@@ -51,6 +63,10 @@ void write_eaten(Game& game) {
 void write_destroyed(Game& game) {
   const Counters& counters = game.counters;
   write_counter(game.hud.destroyed, "DESTROYED", counters.pocet_destroyed, counters.pocet_aut);
+}
+
+void name_boss_bar(Game& game, const BodyClip& owner) {
+  game.hud.ciara_boss->get_text("who").set_text(std::string(owner_name(owner)));
 }
 
 void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {

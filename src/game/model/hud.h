@@ -10,6 +10,7 @@
 namespace game {
 
 struct Game;
+struct BodyClip;
 
 /// The heads-up display. The handles are set at each level start and stay usable after the
 /// teardown, so ask `on_stage()` where it matters.
@@ -40,6 +41,9 @@ inline constexpr double kWellDoneParkedX = 666;
 /// Rewrite a counter's text, if it is on the stage.
 void write_eaten(Game& game);
 void write_destroyed(Game& game);
+
+/// The boss bar is shared by every boss, gun and chaser: it says whose life it shows.
+void name_boss_bar(Game& game, const BodyClip& owner);
 
 /// Frame 1 of the corner icons is on, frame 2 off.
 void show_sound_icons(Game& game, platform::Clip& efekty5, platform::Clip& hudba5);

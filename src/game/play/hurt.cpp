@@ -27,6 +27,7 @@ bool show_life(Game& game, BodyClip& enemy, Clip& lifebar, double fade_seconds) 
   tweens.to(lifebar, fade_seconds, {.fade = 0, .delay = fade_seconds});
   tweens.to(lifebar.get("bar"), 0.5, {.scale_x = share});
   game.hud.ciara_boss->get("mc.bar").set_scale_x(share);
+  name_boss_bar(game, enemy);
   return true;
 }
 

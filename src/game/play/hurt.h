@@ -8,7 +8,8 @@ namespace game {
 /// Flashes a clip twice.
 void blikni(Game& game, Clip& clip);
 
-/// If an enemy's life has changed, shows it on its own bar and on the boss bar, and returns true.
+/// If an enemy's life has changed, shows it on its own bar and on the boss bar, named, and returns
+/// true.
 /// A bar that has half faded is left to finish first.
 bool show_life(Game& game, BodyClip& enemy, Clip& lifebar, double fade_seconds = 1);
 

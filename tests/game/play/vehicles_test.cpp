@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
+#include "game/play/enemy_markers.h"
 #include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
 
@@ -124,6 +126,23 @@ TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
           << "marked on the other side, at frame " << frame;
     }
     EXPECT_GE(blows, 2) << chase;
+  }
+}
+
+// The gun on the agents' bus moves the boss bar too, so the bar names whose life it shows.
+TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
+  play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),
+        .day = 5});
+  const Clip& bar = *game.hud.ciara_boss;
+  const auto says = [&] { return bar.get_text("who").text(); };
+  EXPECT_TRUE(bar.visible());
+  EXPECT_EQ(says(), "BIKER");
+  for (const auto& [enemy, life, name] :
+       {std::tuple{bodies("gulomet")[0], 66, "GUN"}, {bodies("valec")[0], 80, "BIKER"}}) {
+    record(enemy).zivot = life;
+    frames(1);
+    EXPECT_EQ(says(), name);
+    EXPECT_DOUBLE_EQ(bar.get("mc.bar").scale_x(), life / 100.0) << name;
   }
 }
 

@@ -90,7 +90,10 @@ void strap_on_jet_pack(Draft& draft) {
     audio.run_engine(Snd::heli_snd, audio.transform3);
   }
   game.level.boss_level = true;
-  if (draft.on_scene(scene::kRooftops)) game.hud.ciara_boss->set_visible(true);
+  if (draft.on_scene(scene::kRooftops)) {
+    game.hud.ciara_boss->set_visible(true);
+    name_boss_bar(game, *draft.clip);
+  }
 }
 
 double next_spacing(Looks& looks) {
