@@ -27,6 +27,8 @@ constexpr double kBodyLength = 200, kBelowNeck = 220;
 constexpr double kUnderChin = 20, kClearOfChin = 40;
 // Metres a second away from the dinosaur at which prey is running off.
 constexpr double kFleeing = 2;
+// Metres a second at which the dinosaur walks on past prey in reach while the head comes round.
+constexpr double kWalkingOn = 1.5;
 
 bool jaw_busy(const platform::Clip& jaw) {
   return jaw.label() == "zranie" || jaw.label() == "kusni";
@@ -40,7 +42,7 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   const game::BodyPtr thing = thing_at(game, point);
   if (!thing || !thing->alive()) return false;
   const platform::Rect box = game::record(thing).global_bounds();
-  if (a_step_ahead(game, box)) {
+  if (a_step_ahead(game, box) || overtaking(game, box)) {
     phase_ = Phase::kToward;
   } else if (underfoot(game, box)) {
     phase_ = Phase::kAway;
@@ -64,6 +66,12 @@ bool StepIn::a_step_ahead(const game::Game& game, const platform::Rect& box) {
   const double beyond = beyond_reach(game, box);
   return ahead_of_neck(game, box) && beyond > kInReach && beyond <= kFurthest &&
          mouth.y - nearest.y <= kHighest && nearest.y - mouth.y <= kLowest;
+}
+
+bool StepIn::overtaking(const game::Game& game, const platform::Rect& box) {
+  const double way = game::faces_left(game) ? -1 : 1;
+  const bool walking_on = game.dinosaur.cart->velocity().x * way > kWalkingOn;
+  return walking_on && ahead_of_neck(game, box) && beyond_reach(game, box) <= kInReach;
 }
 
 bool StepIn::underfoot(const game::Game& game, const platform::Rect& box) {

@@ -7,9 +7,10 @@
 namespace desktop {
 
 /// A click on prey a step or two beyond the mouth walks the dinosaur up to it before the bite, as
-/// a player would with the keys. The bite waits until the prey is in reach, so the jaw never
-/// opens long enough to breathe fire on the way. Prey under the body or the chin, where the head
-/// can't reach down, is first walked away from, and the dinosaur turns back to it.
+/// a player would with the keys; one on prey in reach of a dinosaur that walks on stops it there.
+/// The bite waits until the prey is in reach, so the jaw never opens long enough to breathe fire on
+/// the way. Prey under the body or the chin, where the head can't reach down, is first walked away
+/// from, and the dinosaur turns back to it.
 class StepIn {
  public:
   enum class Next { kWalk, kBite, kNone };
@@ -41,6 +42,8 @@ class StepIn {
   static constexpr int kLongest = 24, kBiting = 8, kBackingOut = 60;
 
   static bool a_step_ahead(const game::Game& game, const platform::Rect& box);
+  /// In reach, but a walk would carry the dinosaur past before the head came round to it.
+  static bool overtaking(const game::Game& game, const platform::Rect& box);
   static bool underfoot(const game::Game& game, const platform::Rect& box);
   /// Whether facing the prey again would have it clear of the chin.
   bool clear(const game::Game& game, const platform::Rect& box) const;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "desktop/head_aim.h"
 #include "desktop/keys_and_mouse.h"
@@ -35,6 +36,8 @@ struct Prey {
   bool crouched = false;
   /// It is behind the dinosaur, which turns round to face it.
   bool behind = false;
+  /// Chased, the frames that the dinosaur walks on into the reach before the last try's click.
+  int walked_on = 0;
 };
 
 const Prey kPrey[] = {
@@ -248,7 +251,7 @@ class Biting : public game::Arena {
     keys.press(Key::kRight);
     if (prey.past_furthest == 0) {
       frames_until([&] { return in_reach(game::record(this->prey()).global_bounds()); }, 400);
-      return;
+      return frames(prey.walked_on * attempt / (kTries - 1));
     }
     // Close in to a step or two away, then let go of the stick: the click does the rest.
     const double past =
@@ -275,6 +278,45 @@ TEST_F(Biting, AClickOfAnyLengthOnPreyInReachCatchesItEightTimesInTen) {
         click(box, attempt, frames_held(milliseconds));
       });
       EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
+    }
+  }
+}
+
+/// Walked up to with the key held on through the click, which comes as it enters the reach.
+const Prey kWalkedUpTo[] = {
+    {.kind = "standing",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 12,
+     .furthest = 16,
+     .chased = true,
+     .walked_on = 6},
+    {.kind = "lying",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle_statik",
+     .nearest = 12,
+     .furthest = 16,
+     .knocked_over = true,
+     .chased = true,
+     .walked_on = 6},
+    {.kind = "car",
+     .key = "obj_auto23",
+     .nearest = 12,
+     .furthest = 16,
+     .height = -1,
+     .chased = true,
+     .walked_on = 6},
+};
+
+TEST_F(Biting, AClickOfAnyLengthCatchesPreyInReachStandingOrWalkingOnTowardIt) {
+  // Pressed and let go before the next frame, across two, or held a little; standing, or walking on
+  // with the key held, which would carry the head past before it came round.
+  using Table = std::span<const Prey>;
+  for (const Table table : {Table(kPrey), Table(kWalkedUpTo)}) {
+    for (const Prey& prey : table) {
+      for (const int frames : {0, 1, frames_held(100)}) {
+        const int caught =
+            catches(prey, [&](const Rect& box, int attempt) { click(box, attempt, frames); });
+        EXPECT_GE(caught, 8) << prey.kind << ", let go after " << frames << " frames";
+      }
     }
   }
 }
