@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/play/dinosaur/rig.h"
 #include "game/play/screen.h"
 #include "game/play/threat_marks.h"
 #include "platform/core/numbers.h"
@@ -73,6 +74,13 @@ int vehicles_left(const Game& game) {
   return std::max(0, game.counters.pocet_aut - game.counters.pocet_destroyed);
 }
 
+/// Who hangs from the jaws counts once swallowed.
+int eaten_or_held(const Game& game) {
+  const Clip& jaw = jaw_clip(game);
+  const bool held = jaw.label() == "zranie" && jaw_holds(jaw, "zradlo");
+  return game.counters.pocet_eaten + (held ? 1 : 0);
+}
+
 /// People still to eat before a shut gate near by opens; none if there is no such gate.
 int eaten_short_of_gate(const Game& game) {
   const double from = game.dinosaur.cart->position().x;
@@ -80,19 +88,21 @@ int eaten_short_of_gate(const Game& game) {
   for (const BodyPtr& body : game.the_world->bodies()) {
     const BodyClip& gate = record(body);
     if (gate.meno != "zachytka" || std::abs(body->position().x - from) > kNearTheGate) continue;
-    short_of = std::max(short_of, gate.vzd - game.counters.pocet_eaten);
+    short_of = std::max(short_of, gate.vzd - eaten_or_held(game));
   }
   return short_of;
 }
 
 int people_left(const Game& game) {
   if (!counting(game, game.hud.eaten)) return 0;
-  const int left = std::max(0, game.counters.pocet_ludi - game.counters.pocet_eaten);
+  const int left = std::max(0, game.counters.pocet_ludi - eaten_or_held(game));
   if (const int at_gate = std::min(left, eaten_short_of_gate(game)); at_gate > 0) return at_gate;
   return near_the_end(game) || left <= kFewLeft ? left : 0;
 }
 
 Targets targets_left(const Game& game) {
+  // The hint says what is left itself.
+  if (game.hud.helper->visible()) return {};
   if (const int left = vehicles_left(game)) return {left, "WRECK", counts_as_vehicle};
   if (const int left = people_left(game)) return {left, "EAT", counts_as_person};
   return {};

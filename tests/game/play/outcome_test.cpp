@@ -97,18 +97,23 @@ TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNeares
     int eaten;
     /// More to eat than the markers make, as after officers that count.
     int more = 0;
+    /// One more stands in reach, and hangs from the jaws.
+    bool bitten = false;
     std::string_view says;
   };
   const Case kCases[] = {
-      {"at a gate that wants two", true, 0, 0, "2 MORE TO EAT"},
-      {"at a gate that has opened, four left", true, 2, 2, ""},
-      {"with two left in all", false, 2, 0, "2 MORE TO EAT"},
-      {"far from the end, with four left", false, 0, 0, ""},
+      {"at a gate that wants two", true, 0, 0, false, "2 MORE TO EAT"},
+      {"at a gate that wants two, with one in the jaws", true, 0, 0, true, "1 MORE TO EAT"},
+      {"at a gate that has opened, four left", true, 2, 2, false, ""},
+      {"with two left in all", false, 2, 0, false, "2 MORE TO EAT"},
+      {"far from the end, with four left", false, 0, 0, false, ""},
   };
   for (const Case& test : kCases) {
-    play({.markers = people + (test.at_gate ? gate : ""), .counters = R"("eaten")"});
+    const std::string in_reach = test.bitten ? "," + marker(person, {5.4, -1.2}) : "";
+    play({.markers = people + in_reach + (test.at_gate ? gate : ""), .counters = R"("eaten")"});
     game.counters.pocet_eaten = test.eaten;
     game.counters.pocet_ludi += test.more;
+    if (test.bitten) bite(kLittleLow);
     frames(3);
     const Clip& pointer = game.hud.threats->get("target");
     EXPECT_EQ(pointer.visible(), !test.says.empty()) << test.where;
