@@ -402,6 +402,23 @@ TEST_F(Biting, APoliceCarChargingAtTheDinosaurIsCaughtByAClickAsItComesIntoView)
   EXPECT_GE(caught, 8);
 }
 
+// The bike is no prey to eat, yet a bite is what a newcomer tries on it first; and a bite that
+// meets it spares the dinosaur its blow.
+TEST_F(Biting, AMotorbikeChargingAtTheDinosaurIsBittenByAClickAsItComes) {
+  int bitten = 0;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    open({.markers = game::marker("obj_auto19", {45, -1.01}), .day = 5});
+    frames(30);
+    const game::BodyPtr bike = bodies("valec")[0];
+    const auto ahead = [&] { return bike->position().x - game.dinosaur.cart->position().x; };
+    ASSERT_TRUE(frames_until([&] { return ahead() < 16 - 0.5 * attempt; }, 200));
+    click(game::record(bike).global_bounds(), attempt, 2);
+    frames(48);
+    bitten += game::record(bike).zivot < 100 && game.player().zivot == 100 ? 1 : 0;
+  }
+  EXPECT_GE(bitten, 8);
+}
+
 TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
   const std::string key = "obj_clovek01_h03_t04_r04_n01_idle_statik";
   open({.markers = game::marker(key, {4.8, -1.2}) + "," + game::marker(key, {5.6, -1.2})});

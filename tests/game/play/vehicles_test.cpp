@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -126,6 +127,31 @@ TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
           << "marked on the other side, at frame " << frame;
     }
     EXPECT_GE(blows, 2) << chase;
+  }
+}
+
+// A bite as it reaches the jaws, or a jump that lands on it, beats the bike to its blow.
+TEST_F(Vehicles, AMotorbikeIsBittenOrStampedOnAsItComes) {
+  const std::function<void(const BodyPtr&)> answers[] = {
+      [&](const BodyPtr& bike) {
+        frames_until([&] { return ahead(bike) < 10; }, 300);
+        gape(kLow);
+        frames_until([&] { return ahead(bike) < 5; }, 100);
+        snap();
+      },
+      [&](const BodyPtr& bike) {
+        frames_until([&] { return ahead(bike) < 15; }, 300);
+        steer(kUp);
+        frames(3);
+        let_go();
+      }};
+  for (const auto& answer : answers) {
+    play({.markers = marker("obj_auto19", {40, -1.01}), .day = 5});
+    const BodyPtr bike = bodies("valec")[0];
+    answer(bike);
+    ASSERT_TRUE(frames_until([&] { return ahead(bike) < -15; }, 100));
+    EXPECT_EQ(record(bike).zivot, 80);
+    EXPECT_EQ(game.player().zivot, 100);
   }
 }
 

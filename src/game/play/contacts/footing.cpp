@@ -48,7 +48,8 @@ void Footing::touch(const Contact& contact) {
   enter(*other);
   if (other->meno == "mina") other->meno = "znicit_minu";
   if (other->meno == "ostne") hurt(kSpikeDamage);
-  if (other->meno == "valec") ram(*other, contact.body_b());
+  // Landing on the bike is a stamp, not its blow.
+  if (other->meno == "valec" && !underfoot(contact)) ram(*other, contact.body_b());
   if (other->zeriav) other->spusti_padanie_zeriavu = true;
 }
 

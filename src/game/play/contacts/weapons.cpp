@@ -49,6 +49,17 @@ double fire_damage(const BodyClip& enemy) {
   return *enemy.ubytok * (enemy.stihacka ? kFireOnJet : 1);
 }
 
+/// A bite or a stamp on the motorbike, once a pass; and a bike met like that has lost its chance
+/// to strike on this pass.
+constexpr double kBlowOnBike = 20;
+
+void hit_bike(BodyClip& bike) {
+  if (bike.meno != "valec" || bike.took_blow) return;
+  bike.took_blow = bike.has_struck = true;
+  bike.zivot -= kBlowOnBike;
+  bike.buch = Buch::buch2;
+}
+
 /// A jet pack takes its damage through `spadnuty`.
 bool flies(const BodyClip& clip) { return clip.pilko && clip.meno == "police"; }
 
@@ -90,6 +101,7 @@ void Weapons::end() {
 
 void Weapons::stomp(BodyClip& foot, Body& target) {
   if (foot.smrt) {
+    hit_bike(record(target));
     crush(game_, record(target));
     knock_over(record(target));
   } else if (!target.shapes().front()->is_sensor()) {
@@ -124,6 +136,7 @@ void Weapons::bite() {
   const Body& mouth = *game_.dinosaur.final_body_koleso3;
   BodyPtr nearest;
   for (const BodyPtr& body : in_mouth_) {
+    hit_bike(record(body));
     if (!fits_in_jaw(record(body))) continue;
     if (!nearest || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth)) nearest = body;
   }
