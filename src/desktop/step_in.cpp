@@ -42,10 +42,12 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   const game::BodyPtr thing = thing_at(game, point);
   if (!thing || !thing->alive()) return false;
   const platform::Rect box = game::record(thing).global_bounds();
-  if (a_step_ahead(game, box) || overtaking(game, box)) {
+  if (a_step_ahead(game, box)) {
     phase_ = Phase::kToward;
   } else if (underfoot(game, box)) {
     phase_ = Phase::kAway;
+  } else if (overtaking(game, box)) {
+    phase_ = Phase::kToward;
   } else {
     return false;
   }
