@@ -90,6 +90,33 @@ TEST_P(Rendering, BrighteningPastAsDrawnMultipliesEachChannel) {
   }
 }
 
+// An effect that holds is drawn from pixels that have it already, with the same look.
+TEST_P(Rendering, AnEffectThatHoldsLooksAsOneThatChanges) {
+  platform::write_file_atomically(folder.path() / "art/shades.svg",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg">
+                                     <circle id="grass" r="20" fill="#408040"/></svg>)");
+  Clip& scene = show("scene", R"({"scene": {"children": [
+      {"box": [0, 0, 800, 480], "fill": "#00f"},
+      {"name": "a", "art": "shades#grass", "at": [50, 50], "alpha": 0.5},
+      {"name": "b", "art": "shades#grass", "at": [150, 50], "alpha": 0.5},
+      {"name": "c", "art": "shades#grass", "at": [250, 50], "alpha": 0.5},
+      {"name": "d", "art": "shades#grass", "at": [350, 50], "alpha": 0.5}]}})");
+  const ColourEffect effect{.keep = 1.5F, .add = {0.2F, 0, 0.1F}};
+  for (const std::string_view name : {"a", "b", "c", "d"}) scene.get(name).set_colour(effect);
+  const Picture picture = capture_with(GetParam(), *runtime.stage, 800, 480);
+  // The first two are drawn in passes, the others from baked pixels: in the middle and at the rim.
+  for (const int dx : {0, 19}) {
+    for (const int x : {150, 250, 350}) {
+      for (const int shift : {0, 8, 16}) {
+        EXPECT_NEAR(picture.at(x + dx, 50) >> shift & 0xff, picture.at(50 + dx, 50) >> shift & 0xff,
+                    3)
+            << x + dx << " " << shift;
+      }
+    }
+  }
+  EXPECT_NE(picture.at(50, 50) & 0xffffff, 0x20402aU);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Rendering, testing::Values("opengl", "software"));
 
 // The software renderer copies art stretched and turned ahead, and draws polygons as textures.

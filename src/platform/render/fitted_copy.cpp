@@ -34,44 +34,6 @@ class KeptClip {
   bool clipped_ = false;
 };
 
-bool streams(SDL_Texture* texture) {
-  int access = 0;
-  return SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) == 0 &&
-         access == SDL_TEXTUREACCESS_STREAMING;
-}
-
-/// A streaming texture's pixels; in SDL's software renderer, those it holds.
-class Locked {
- public:
-  explicit Locked(SDL_Texture* texture, const SDL_Rect* part = nullptr) : texture_(texture) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &rows_.width, &rows_.height);
-    if (part) {
-      rows_.width = part->w;
-      rows_.height = part->h;
-    }
-    if (streams(texture) && SDL_LockTexture(texture, part, &pixels, &pitch) == 0) {
-      rows_.pixels = static_cast<std::uint32_t*>(pixels);
-      rows_.pitch = pitch / 4;
-    }
-  }
-  Locked(const Locked&) = delete;
-  Locked& operator=(const Locked&) = delete;
-  ~Locked() {
-    if (rows_.pixels) SDL_UnlockTexture(texture_);
-  }
-  explicit operator bool() const { return rows_.pixels != nullptr; }
-  PixelRows<std::uint32_t> rows() const { return rows_; }
-  PixelRows<const std::uint32_t> source() const {
-    return {rows_.pixels, rows_.width, rows_.height, rows_.pitch};
-  }
-
- private:
-  SDL_Texture* texture_;
-  PixelRows<std::uint32_t> rows_{nullptr, 0, 0, 0};
-};
-
 SDL_Rect clip_of(SDL_Renderer* renderer) {
   SDL_Rect output{};
   SDL_GetRendererOutputSize(renderer, &output.w, &output.h);
@@ -224,15 +186,16 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   const SDL_Rect inner = fit.inner_at(place.x, place.y);
   // The first fit is copied, since one texture may serve several pieces that stay as they are.
   // After that, while it grows or turns from frame to frame, a copy would serve one frame only, and
-  // making it costs twice a direct draw. SDL stretches or turns all of what it draws once for each
-  // patch that crosses it, and so that is copied first all the same; our own code draws only what
-  // each patch shows.
+  // making it costs twice a direct draw. SDL turns all of a texture, and stretches all of one that
+  // crosses the window's edge, once for each patch; our own code draws only what each patch shows.
+  // SDL stretches what lies inside the window faster.
   const bool settled = std::exchange(wanted_, fit) == fit;
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
   const bool own_size = fit.plain() && fit.width == width && fit.height == height;
-  const bool ours = scratch && !own_size && streams(source);
+  const bool ours =
+      scratch && !own_size && (!fit.plain() || crosses_edge(renderer, inner)) && streams(source);
   const bool patchy =
       !ours && patches.size() > 1 && (!fit.plain() || crosses_edge(renderer, inner));
   // Shown at its own size, it needs no copy.

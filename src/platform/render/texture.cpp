@@ -86,6 +86,8 @@ Texture::Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch)
 void Texture::unload() {
   picture_.reset();
   silhouette_.reset();
+  baked_.reset();
+  baked_copy_.forget();
   copy_.forget();
   added_copy_.forget();
 }
@@ -125,6 +127,8 @@ void Texture::sweep(bool drawn) {
   if (!std::exchange(added_since_sweep_, false)) {
     silhouette_.reset();
     added_copy_.forget();
+    baked_.reset();
+    baked_copy_.forget();
   }
 }
 
@@ -134,9 +138,60 @@ Cover Texture::cover(const Rect& place) const {
                        place.width * density.x, place.height * density.y});
 }
 
+bool Texture::baked(const ColourEffect& effect) {
+  const Colour& add = effect.add;
+  if (!software_ || (effect.keep <= 1.01F && add.r + add.g + add.b <= 0.01F)) return false;
+  // Opaque and blended patches are two draws; a flash that changes each frame isn't baked.
+  same_effect_draws_ = std::exchange(last_effect_, effect) == effect ? same_effect_draws_ + 1 : 0;
+  if (same_effect_draws_ < 2) return false;
+  if (baked_ && baked_for_ == effect) return true;
+  load();
+  const Locked from(picture_.get());
+  SdlTexture baked = make();
+  const Locked to(baked.get());
+  if (!from || !to) return false;
+  // Each channel by a table: times `keep`, plus what is added, up to full.
+  std::array<std::array<std::uint8_t, 256>, 3> tables{};
+  const float adds[] = {add.b, add.g, add.r};
+  for (std::size_t channel = 0; channel < 3; ++channel) {
+    for (int value = 0; value < 256; ++value) {
+      tables[channel][value] = static_cast<std::uint8_t>(
+          std::min(255.0F, value * effect.keep + adds[channel] * 255 + 0.5F));
+    }
+  }
+  const PixelRows<const std::uint32_t> source = from.source();
+  const PixelRows<std::uint32_t> target = to.rows();
+  for (int y = 0; y < height_; ++y) {
+    const std::uint32_t* in = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
+    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+    for (int x = 0; x < width_; ++x) {
+      const std::uint32_t pixel = in[x];
+      out[x] = (pixel & 0xff000000) | std::uint32_t{tables[2][pixel >> 16 & 0xff]} << 16 |
+               std::uint32_t{tables[1][pixel >> 8 & 0xff]} << 8 | tables[0][pixel & 0xff];
+    }
+  }
+  SDL_SetTextureBlendMode(baked.get(), blending_);
+  baked_ = std::move(baked);
+  baked_for_ = effect;
+  baked_copy_.forget();
+  return true;
+}
+
+void Texture::draw_baked(const Matrix& matrix, std::span<const Rect> patches, float opacity,
+                         SDL_BlendMode blending) {
+  added_since_sweep_ = true;
+  drawn_since_sweep_ = true;
+  baked_copy_.draw(renderer_, baked_.get(), box_, matrix, patches, {1, 1, 1, opacity}, blending,
+                   scratch_);
+}
+
 void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
                    const ColourEffect& effect) {
   const auto opacity = static_cast<float>(alpha);
+  if (baked(effect)) {
+    draw_baked(matrix, patches, opacity, blending_);
+    return;
+  }
   const float keep = premultiplied_ ? effect.keep * opacity : effect.keep;
   draw_pass(Pass::kBlended, matrix, patches, {keep, keep, keep, opacity});
   if (const float more = effect.keep - 1; more > 0.01F) {
@@ -150,6 +205,10 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
 
 void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
                           const ColourEffect& effect) {
+  if (baked(effect)) {
+    draw_baked(matrix, patches, 1, SDL_BLENDMODE_NONE);
+    return;
+  }
   draw_pass(Pass::kOpaque, matrix, patches, {effect.keep, effect.keep, effect.keep, 1});
   if (const float more = effect.keep - 1; more > 0.01F)
     draw_pass(Pass::kBrightened, matrix, patches, {more, more, more, 1});

@@ -28,8 +28,9 @@ class Texture {
   void draw_opaque(const Matrix& matrix, std::span<const Rect> patches, const ColourEffect& effect);
   /// What it holds while it can be drawn at once.
   std::size_t loaded_bytes() const {
-    return std::size_t{4} * width_ * height_ * ((picture_ ? 1U : 0U) + (silhouette_ ? 1U : 0U)) +
-           copy_.bytes() + added_copy_.bytes();
+    return std::size_t{4} * width_ * height_ *
+               ((picture_ ? 1U : 0U) + (silhouette_ ? 1U : 0U) + (baked_ ? 1U : 0U)) +
+           copy_.bytes() + added_copy_.bytes() + baked_copy_.bytes();
   }
   std::size_t bytes() const { return loaded_bytes() + packed_.bytes(); }
   /// Keeps only its pixels packed, until it is next drawn.
@@ -48,6 +49,11 @@ class Texture {
   SdlTexture make() const;
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
+  /// Whether `effect` is drawn from pixels that have it already: in a software renderer, once it
+  /// has held for a few draws.
+  bool baked(const ColourEffect& effect);
+  void draw_baked(const Matrix& matrix, std::span<const Rect> patches, float opacity,
+                  SDL_BlendMode blending);
   void draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches, Colour colour);
   void draw_pieces(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
                    Colour colour) const;
@@ -75,6 +81,12 @@ class Texture {
   bool drawn_since_sweep_ = false;
   FittedCopy copy_;
   FittedCopy added_copy_;
+  /// Each pass costs as much as the first, so an effect that holds is drawn in one, from these.
+  SdlTexture baked_;
+  ColourEffect baked_for_;
+  ColourEffect last_effect_;
+  int same_effect_draws_ = 0;
+  FittedCopy baked_copy_;
 };
 
 }  // namespace platform
