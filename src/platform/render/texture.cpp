@@ -123,10 +123,13 @@ SDL_Texture* Texture::silhouette() {
 
 void Texture::sweep(bool drawn) {
   drawn_since_sweep_ = false;
-  if (!drawn) copy_.forget();
+  // A copy of its own pixels serves only while they are drawn, not baked ones.
+  if (!std::exchange(plain_since_sweep_, false) || !drawn) copy_.forget();
   if (!std::exchange(added_since_sweep_, false)) {
     silhouette_.reset();
     added_copy_.forget();
+  }
+  if (!std::exchange(baked_since_sweep_, false)) {
     baked_.reset();
     baked_copy_.forget();
   }
@@ -179,7 +182,7 @@ bool Texture::baked(const ColourEffect& effect) {
 
 void Texture::draw_baked(const Matrix& matrix, std::span<const Rect> patches, float opacity,
                          SDL_BlendMode blending) {
-  added_since_sweep_ = true;
+  baked_since_sweep_ = true;
   drawn_since_sweep_ = true;
   baked_copy_.draw(renderer_, baked_.get(), box_, matrix, patches, {1, 1, 1, opacity}, blending,
                    scratch_);
@@ -220,6 +223,7 @@ void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
 void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches,
                         Colour colour) {
   added_since_sweep_ = added_since_sweep_ || pass == Pass::kAdded;
+  plain_since_sweep_ = plain_since_sweep_ || pass != Pass::kAdded;
   drawn_since_sweep_ = true;
   load();
   SDL_Texture* texture = pass == Pass::kAdded ? silhouette() : picture_.get();

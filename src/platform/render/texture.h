@@ -79,6 +79,9 @@ class Texture {
   SdlTexture silhouette_;
   bool added_since_sweep_ = false;
   bool drawn_since_sweep_ = false;
+  /// Drawn from its own pixels, and from baked ones.
+  bool plain_since_sweep_ = false;
+  bool baked_since_sweep_ = false;
   FittedCopy copy_;
   FittedCopy added_copy_;
   /// Each pass costs as much as the first, so an effect that holds is drawn in one, from these.
