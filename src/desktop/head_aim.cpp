@@ -94,6 +94,16 @@ game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
   return found.body;
 }
 
+platform::Rect drawn_bounds(const platform::DisplayObject& object) {
+  const platform::Matrix to_stage = object.global_matrix();
+  platform::Rect box = to_stage.apply(platform::bounds_of(object.graphic()));
+  for (const auto& child : object.children()) {
+    if (child->visible()) box = box.united(drawn_bounds(*child));
+  }
+  const auto& window = object.window();
+  return window ? box.overlap(to_stage.apply(*window)) : box;
+}
+
 Vec2 world_point(const game::Game& game, Vec2 stage_point) {
   return {game::fyz_x(game, stage_point.x), game::fyz_y(game, stage_point.y)};
 }

@@ -20,6 +20,10 @@ double aim_error(const game::Game& game, platform::Vec2 stage_target);
 /// Pixels from the mouth to the target.
 double from_mouth(const game::Game& game, platform::Vec2 stage_target);
 
+/// Its box on the stage with the hidden parts left out: a person lying down keeps the hidden parts
+/// of its standing figure, which reach some 70 px above what lies on the ground.
+platform::Rect drawn_bounds(const platform::DisplayObject& object);
+
 /// Pixels by which the box lies beyond the circle that the mouth sweeps round the neck; none or
 /// less once the mouth can reach some of it.
 double beyond_reach(const game::Game& game, const platform::Rect& box);

@@ -16,8 +16,9 @@ using platform::Vec2;
 // may be: beyond, it stands on another floor or behind a wall, and walking would not get there.
 // Below reaches further, as a parked car's roof is lower than a person's head.
 constexpr double kFurthest = 260, kHighest = 100, kLowest = 170;
-// Within this the mouth reaches without a step.
-constexpr double kInReach = 15;
+// Within this past the mouth's circle the jaws reach what they are shown, without a step; and
+// this far inside it, what lies under the chin is too near.
+constexpr double kInReach = 25, kTooNear = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
 constexpr double kNearEnough = 25;
 // Pixels behind the neck that the body covers, and below it to the feet: prey there is under the
@@ -41,7 +42,7 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   if (jaw_busy(game::jaw_clip(game))) return false;
   const game::BodyPtr thing = thing_at(game, point);
   if (!thing || !thing->alive()) return false;
-  const platform::Rect box = game::record(thing).global_bounds();
+  const platform::Rect box = drawn_bounds(game::record(thing));
   if (a_step_ahead(game, box)) {
     phase_ = Phase::kToward;
   } else if (underfoot(game, box)) {
@@ -52,7 +53,8 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
     return false;
   }
   thing_ = thing;
-  spot_ = point - Vec2{box.x, box.y};
+  const platform::Rect whole = game::record(thing).global_bounds();
+  spot_ = point - Vec2{whole.x, whole.y};
   way_ = game::faces_left(game) ? -1 : 1;
   frames_ = 0;
   released_ = false;
@@ -82,7 +84,7 @@ bool StepIn::underfoot(const game::Game& game, const platform::Rect& box) {
   const double behind = left ? box.x - neck.x : neck.x - box.right();
   const double ahead = left ? neck.x - box.x : box.right() - neck.x;
   const bool below = box.bottom() > neck.y && box.y - neck.y <= kBelowNeck;
-  return (inside_reach(game, box) > kInReach || ahead < kUnderChin) && behind <= kBodyLength &&
+  return (inside_reach(game, box) > kTooNear || ahead < kUnderChin) && behind <= kBodyLength &&
          below;
 }
 
@@ -116,7 +118,7 @@ StepIn::Next StepIn::follow(const game::Game& game) {
     stepping_ = false;
     return Next::kNone;
   }
-  const platform::Rect box = game::record(thing).global_bounds();
+  const platform::Rect box = drawn_bounds(game::record(thing));
   if (back_out(game, box)) return Next::kWalk;
   if (!stepping_) return Next::kNone;
   const double beyond = beyond_reach(game, box);

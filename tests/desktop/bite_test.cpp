@@ -38,6 +38,8 @@ struct Prey {
   bool behind = false;
   /// Chased, the frames that the dinosaur walks on into the reach before the last try's click.
   int walked_on = 0;
+  /// It lies pressed against the foot of a step up.
+  bool against_step = false;
 };
 
 const Prey kPrey[] = {
@@ -228,7 +230,13 @@ class Biting : public game::Arena {
 
   void place(const Prey& prey, int attempt) {
     const double ahead = prey.nearest + (prey.furthest - prey.nearest) * attempt / (kTries - 1);
-    std::string markers = game::marker(prey.key, {prey.behind ? -ahead : ahead, prey.height});
+    const double way = prey.behind ? -1 : 1;
+    std::string markers = game::marker(prey.key, {way * ahead, prey.height});
+    if (prey.against_step) {
+      const double foot = way * (ahead + 0.5), top = foot + way * 6;
+      markers += fmt::format(
+          R"(, {{ "chain": [[{0}, 0.1], [{0}, -1.5], [{1}, -1.5], [{1}, 0.1]] }})", foot, top);
+    }
     if (prey.seated) {
       markers += "," + game::marker("obj_bedna11", {ahead - 0.1, -0.67}) + "," +
                  game::marker("klb2_", {ahead, -0.3});
@@ -276,6 +284,47 @@ TEST_F(Biting, AClickOfAnyLengthOnPreyInReachCatchesItEightTimesInTen) {
     for (const int milliseconds : {80, 200, 500}) {
       const int caught = catches(prey, [&](const Rect& box, int attempt) {
         click(box, attempt, frames_held(milliseconds));
+      });
+      EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
+    }
+  }
+}
+
+/// Lying flat where the jaws fall just short, though the box of its figure, which keeps the hidden
+/// parts of standing, lies in reach.
+const Prey kLyingFlat[] = {
+    {.kind = "lying",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 6.6,
+     .furthest = 7.4,
+     .knocked_over = true},
+    {.kind = "lying, facing left",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 6.6,
+     .furthest = 7.4,
+     .knocked_over = true,
+     .behind = true},
+    {.kind = "lying against a step",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 6.6,
+     .furthest = 7.4,
+     .knocked_over = true,
+     .against_step = true},
+    {.kind = "lying against a step, facing left",
+     .key = "obj_clovek01_h03_t04_r04_n01_idle",
+     .nearest = 6.6,
+     .furthest = 7.4,
+     .knocked_over = true,
+     .behind = true,
+     .against_step = true},
+};
+
+TEST_F(Biting, AClickOnPreyLyingFlatWhereTheJawsFallShortStepsInAndCatchesIt) {
+  for (const Prey& prey : kLyingFlat) {
+    for (const int milliseconds : {80, 500}) {
+      // On the figure itself, as a player aims, not on the empty box above it.
+      const int caught = catches(prey, [&](const Rect&, int attempt) {
+        click(drawn_bounds(game::record(this->prey())), attempt, frames_held(milliseconds));
       });
       EXPECT_GE(caught, 8) << prey.kind << ", " << milliseconds << " ms";
     }
