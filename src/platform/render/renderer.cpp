@@ -85,6 +85,7 @@ void Renderer::work_on_plan() {
   while (*plan_done_ < plan_.size() && std::chrono::steady_clock::now() < deadline) {
     const auto& [graphic, scale] = plan_[(*plan_done_)++];
     textures_.make(graphic, raster_scale(scale * raster_pixel_scale()));
+    textures_.keep_within(kTextureBudgetBytes);
   }
   // Rasterising leaves the allocator holding pages of pictures that are packed away by now.
   malloc_trim(0);

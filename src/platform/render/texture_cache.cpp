@@ -146,6 +146,25 @@ void TextureCache::evict(std::size_t budget_bytes) {
       if (!drawn && version.texture->loaded()) spare.push_back(&version);
     }
   }
+  let_go(spare, bytes, budget_bytes);
+}
+
+void TextureCache::keep_within(std::size_t budget_bytes) {
+  std::vector<Version*> spare;
+  std::size_t bytes = 0;
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) {
+      if (!version.texture) continue;
+      bytes += version.texture->bytes();
+      const bool wanted = version.last_frame >= std::max(frame_ - 1, 0);
+      if (!wanted && version.texture->loaded()) spare.push_back(&version);
+    }
+  }
+  if (bytes > budget_bytes) let_go(spare, bytes, budget_bytes);
+}
+
+void TextureCache::let_go(std::vector<Version*>& spare, std::size_t bytes,
+                          std::size_t budget_bytes) {
   // What was drawn longest ago goes first; what the plan holds is only packed away.
   std::ranges::sort(spare, {}, &Version::last_frame);
   std::size_t freed = 0;

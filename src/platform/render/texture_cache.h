@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/graphic.h"
 #include "platform/render/texture.h"
@@ -31,6 +32,9 @@ class TextureCache {
   /// Drops the textures of what is gone and, above the budget, those drawn longest ago; of held
   /// ones, only what can be made again at once from their packed pixels.
   void evict(std::size_t budget_bytes);
+  /// Lets go as `evict` does, of what wasn't wanted in this frame or the last, without a sweep: so
+  /// that a level's art, made all at once, stays within the budget as it is made.
+  void keep_within(std::size_t budget_bytes);
   /// Drops all that isn't held.
   void drop_unheld();
   /// Evicts now and then.
@@ -53,6 +57,7 @@ class TextureCache {
   Entry& entry_of(const Graphic& graphic);
   void fill(Version& version, const Graphic& graphic, int step);
   bool worth_rasterising(Version& version);
+  void let_go(std::vector<Version*>& spare, std::size_t bytes, std::size_t budget_bytes);
   double unit() const { return std::max(pixel_scale_.x, pixel_scale_.y); }
 
   SDL_Renderer* renderer_;

@@ -1,5 +1,7 @@
 #include "platform/render/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -105,6 +107,14 @@ Vec2 size_of(SDL_Window* window) {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+// A texture's pixels and the renderer's scratch are large and short-lived. Left to itself, the
+// allocator raises the size that it maps apart to the largest block freed, up to 32 MB, and keeps
+// later ones in a heap that stays resident after they are freed.
+void give_back_large_blocks() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+}
+
 }  // namespace
 
 Vec2 first_window_size(Vec2 display) {
@@ -164,6 +174,7 @@ Window::Window(const std::string& title, Vec2 size, Mode mode)
 
 Window::Window(const std::string& title, Placement placement, Mode mode, Log log)
     : parts_(std::make_unique<Parts>(title, placement, mode, log)) {
+  give_back_large_blocks();
   SDL_Window* window = parts_->window.get();
   SDL_SetWindowMinimumSize(window, to_int(kSmallestWindow.x), to_int(kSmallestWindow.y));
   SDL_StopTextInput();
