@@ -14,6 +14,9 @@ class PackedPixels {
   explicit PackedPixels(std::span<const std::uint32_t> pixels);
 
   std::vector<std::uint32_t> unpack() const;
+  /// Into `pixels`, which holds `size()`.
+  void unpack_into(std::span<std::uint32_t> pixels) const;
+  std::size_t size() const { return size_; }
   std::size_t bytes() const { return words_.capacity() * sizeof(std::uint32_t); }
 
  private:

@@ -68,19 +68,26 @@ Texture::Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch)
       width_(raster.picture.width),
       height_(raster.picture.height),
       box_(raster.box),
-      picture_(make()),
       blending_(premultiplied_blending()),
       coverage_(raster.picture) {
-  if (SDL_SetTextureBlendMode(picture_.get(), blending_) != 0) {
+  if (!blends_premultiplied()) {
     premultiplied_ = false;
     blending_ = SDL_BLENDMODE_BLEND;
     auto& pixels = raster.picture.pixels;
     std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
     bleed_into_clear(raster.picture);
-    SDL_SetTextureBlendMode(picture_.get(), blending_);
   }
-  SDL_UpdateTexture(picture_.get(), nullptr, raster.picture.pixels.data(), width_ * 4);
+  // Packed and let go of before the texture takes its own copy: two copies of a large picture at
+  // once set the peak of a level's start.
   packed_ = PackedPixels(raster.picture.pixels);
+  raster = {};
+  load();
+}
+
+bool Texture::blends_premultiplied() const {
+  const SdlTexture probe(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  return probe && SDL_SetTextureBlendMode(probe.get(), blending_) == 0;
 }
 
 void Texture::unload() {
@@ -94,8 +101,23 @@ void Texture::unload() {
 
 void Texture::load() {
   if (picture_) return;
-  picture_ = upload(packed_.unpack());
+  picture_ = make();
+  if (!unpack_in_place()) {
+    SDL_UpdateTexture(picture_.get(), nullptr, packed_.unpack().data(), width_ * 4);
+  }
   SDL_SetTextureBlendMode(picture_.get(), blending_);
+}
+
+// A streaming texture of SDL's software renderer holds its pixels itself, and takes them unpacked
+// there, without a second copy.
+bool Texture::unpack_in_place() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!software_ || SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool packed_rows = pitch == width_ * 4;
+  if (packed_rows) packed_.unpack_into({static_cast<std::uint32_t*>(pixels), packed_.size()});
+  SDL_UnlockTexture(picture_.get());
+  return packed_rows;
 }
 
 SdlTexture Texture::make() const {

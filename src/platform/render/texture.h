@@ -47,6 +47,8 @@ class Texture {
 
   /// Without pixels yet.
   SdlTexture make() const;
+  bool blends_premultiplied() const;
+  bool unpack_in_place();
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
   /// Whether `effect` is drawn from pixels that have it already: in a software renderer, once it
