@@ -113,11 +113,9 @@ void PolygonPainter::fill(const std::vector<int>& triangles) {
   flush(triangles);
 }
 
-bool PolygonPainter::fill_box(const Polygon& polygon, const Matrix& matrix) {
-  // A software renderer mixes the corners' colours at every pixel of a triangle, and blends
-  // through a picture of its whole box; rows of one colour it fills at once.
+bool is_upright_box(const Polygon& polygon, const Matrix& matrix) {
   const std::vector<Vec2>& points = polygon.points;
-  if (!software_ || points.size() != 4 || matrix.b != 0 || matrix.c != 0) return false;
+  if (!polygon.closed || points.size() != 4 || matrix.b != 0 || matrix.c != 0) return false;
   for (std::size_t i = 0; i < 4; ++i) {
     const Vec2 from = points[i];
     const Vec2 to = points[(i + 1) % 4];
@@ -126,6 +124,13 @@ bool PolygonPainter::fill_box(const Polygon& polygon, const Matrix& matrix) {
     const bool down = from.x == to.x && to.y == next.y;
     if (!across && !down) return false;
   }
+  return true;
+}
+
+bool PolygonPainter::fill_box(const Polygon& polygon, const Matrix& matrix) {
+  // A software renderer mixes the corners' colours at every pixel of a triangle, and blends
+  // through a picture of its whole box; rows of one colour it fills at once.
+  if (!software_ || !is_upright_box(polygon, matrix)) return false;
   const auto [top, bottom] =
       std::ranges::minmax(corners_, {}, [](const Corner& c) { return c.at.y; });
   const auto [left, right] =

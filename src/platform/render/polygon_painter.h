@@ -9,6 +9,9 @@
 
 namespace platform {
 
+/// A closed box with sides along the axes, which a software renderer fills row by row.
+bool is_upright_box(const Polygon& polygon, const Matrix& matrix);
+
 /// Draws polygons as triangles, with a rim one pixel wide that fades out to smooth their edges.
 class PolygonPainter {
  public:

@@ -40,6 +40,7 @@ double raster_scale(Vec2 shown) {
 // A software renderer fills a triangle by scanning its box: a polygon up to this many times the
 // screen is cheaper as a texture, most of which is then copied without blending.
 constexpr double kScreensOfPolygonTexture = 1.5;
+constexpr double kScreensOfFilledBox = 0.125;
 
 }  // namespace
 
@@ -193,7 +194,11 @@ double Renderer::raster_pixel_scale() const { return std::min(pixel_scale_, kFin
 
 bool Renderer::fits_a_texture(const Polygon& polygon, const Matrix& matrix, const Rect& view) {
   const Rect box = matrix.apply(polygon.bounds());
-  return box.width * box.height <= kScreensOfPolygonTexture * view.width * view.height;
+  const double screens = box.width * box.height / (view.width * view.height);
+  // A large box is filled row by row faster than it is copied, and takes no memory; a small one's
+  // texture costs little, and smooths its edges more truly.
+  if (screens >= kScreensOfFilledBox && is_upright_box(polygon, matrix)) return false;
+  return screens <= kScreensOfPolygonTexture;
 }
 
 SdlTexture Renderer::make_target(Vec2 size) const {
