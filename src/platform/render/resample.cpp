@@ -7,29 +7,35 @@ namespace platform {
 namespace {
 
 constexpr int kFractionBits = 16;
-constexpr std::int64_t kOne = std::int64_t{1} << kFractionBits;
+constexpr std::int32_t kOne = std::int32_t{1} << kFractionBits;
 constexpr std::uint32_t kPairs = 0x00ff00ff;
 
-std::int64_t fixed(double value) { return std::llround(value * static_cast<double>(kOne)); }
-
-/// Two channels at once, each in a byte of its own half; `weight` is out of 256.
-std::uint32_t mix(std::uint32_t from, std::uint32_t to, std::uint32_t weight) {
-  const std::uint32_t rb = (from & kPairs) * (256 - weight) + (to & kPairs) * weight;
-  const std::uint32_t ag = (from >> 8 & kPairs) * (256 - weight) + (to >> 8 & kPairs) * weight;
-  return (rb >> 8 & kPairs) | (ag & ~kPairs);
+// Within a row's span the source's coordinates stay inside (-1, 4097), which fits.
+std::int32_t fixed(double value) {
+  return static_cast<std::int32_t>(std::lround(value * static_cast<double>(kOne)));
 }
 
+/// The four pixels around a point, weighed by how near each is. Two channels at once, each in a
+/// byte of its own half: the weights add up to 256, so that no half overflows.
 std::uint32_t blend(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
                     std::uint32_t bottom_right, std::uint32_t across, std::uint32_t down) {
-  return mix(mix(top_left, top_right, across), mix(bottom_left, bottom_right, across), down);
+  const std::uint32_t w00 = (256 - across) * (256 - down) >> 8;
+  const std::uint32_t w10 = across * (256 - down) >> 8;
+  const std::uint32_t w01 = (256 - across) * down >> 8;
+  const std::uint32_t w11 = 256 - w00 - w10 - w01;
+  const std::uint32_t rb = (top_left & kPairs) * w00 + (top_right & kPairs) * w10 +
+                           (bottom_left & kPairs) * w01 + (bottom_right & kPairs) * w11;
+  const std::uint32_t ag = (top_left >> 8 & kPairs) * w00 + (top_right >> 8 & kPairs) * w10 +
+                           (bottom_left >> 8 & kPairs) * w01 + (bottom_right >> 8 & kPairs) * w11;
+  return (rb >> 8 & kPairs) | (ag & ~kPairs);
 }
 
 /// Past the edge, a pixel takes the colour of the nearest one inside, clear, so that edges fade
 /// out without darkening.
-std::uint32_t texel(const PixelRows<const std::uint32_t>& source, std::int64_t x, std::int64_t y) {
+std::uint32_t texel(const PixelRows<const std::uint32_t>& source, std::int32_t x, std::int32_t y) {
   const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
-  const auto column = static_cast<int>(std::clamp<std::int64_t>(x, 0, source.width - 1));
-  const auto row = static_cast<int>(std::clamp<std::int64_t>(y, 0, source.height - 1));
+  const auto column = std::clamp(x, 0, source.width - 1);
+  const auto row = std::clamp(y, 0, source.height - 1);
   const std::uint32_t pixel =
       source.pixels[static_cast<std::ptrdiff_t>(row) * source.pitch + column];
   return inside ? pixel : pixel & 0xffffff;
@@ -77,20 +83,21 @@ void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to
   std::fill(out, out + from, 0);
   std::fill(out + to, out + width, 0);
 
-  std::int64_t u = fixed(start.x + from * to_texel.a);
-  std::int64_t v = fixed(start.y + from * to_texel.b);
-  const std::int64_t du = fixed(to_texel.a);
-  const std::int64_t dv = fixed(to_texel.b);
-  const std::int64_t last_x = source.width - 1;
-  const std::int64_t last_y = source.height - 1;
+  std::int32_t u = fixed(start.x + from * to_texel.a);
+  std::int32_t v = fixed(start.y + from * to_texel.b);
+  const std::int32_t du = fixed(to_texel.a);
+  const std::int32_t dv = fixed(to_texel.b);
+  const std::int32_t last_x = source.width - 1;
+  const std::int32_t last_y = source.height - 1;
+  const std::ptrdiff_t pitch = source.pitch;
   for (int x = from; x < to; ++x, u += du, v += dv) {
-    const std::int64_t column = u >> kFractionBits;
-    const std::int64_t row = v >> kFractionBits;
+    const std::int32_t column = u >> kFractionBits;
+    const std::int32_t row = v >> kFractionBits;
     const auto across = static_cast<std::uint32_t>((u >> (kFractionBits - 8)) & 0xff);
     const auto down = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
     if (column >= 0 && row >= 0 && column < last_x && row < last_y) {
-      const std::uint32_t* at = source.pixels + row * source.pitch + column;
-      out[x] = blend(at[0], at[1], at[source.pitch], at[source.pitch + 1], across, down);
+      const std::uint32_t* at = source.pixels + row * pitch + column;
+      out[x] = blend(at[0], at[1], at[pitch], at[pitch + 1], across, down);
     } else {
       out[x] =
           blend(texel(source, column, row), texel(source, column + 1, row),
