@@ -16,6 +16,8 @@ namespace {
 
 /// Metres short of the goal, or of the end, where the player may think the day is done.
 constexpr double kNearTheEnd = 14;
+/// Metres above or below the goal's own height within which the dinosaur is on its floor.
+constexpr double kSameFloor = 2;
 /// Metres from a gate that is shut until enough are eaten.
 constexpr double kNearTheGate = 24;
 /// So few people left to eat that one who hid may be all that stands between the player and the
@@ -58,11 +60,20 @@ const Body* nearest(const Game& game, bool (*counts)(const BodyClip&)) {
   return nearest;
 }
 
+/// In a building the goal may lie storeys above where the dinosaur passes under it.
+bool on_goal_floor(const Game& game) {
+  const Level& level = game.level;
+  if (level.cielik_x <= 0 || !level.ciel_body) return true;
+  const platform::Rect goal = level.ciel_body->bounds();
+  const double y = game.dinosaur.cart->position().y;
+  return y >= goal.y - kSameFloor && y <= goal.bottom() + kSameFloor;
+}
+
 bool near_the_end(const Game& game) {
   const Level& level = game.level;
   const double end =
       level.cielik_x > 0 ? std::min(level.cielik_x, level.hranica_prava_x) : level.hranica_prava_x;
-  return game.dinosaur.cart->position().x >= end - kNearTheEnd;
+  return game.dinosaur.cart->position().x >= end - kNearTheEnd && on_goal_floor(game);
 }
 
 bool counting(const Game& game, const ClipPtr& counter) {

@@ -84,6 +84,25 @@ TEST_F(Outcome, NearTheGoalWithCarsLeftTheScreenSaysHowManyAndPointsToTheNearest
   EXPECT_FALSE(pointer.visible()) << "nothing left";
 }
 
+TEST_F(Outcome, NearTheGoalTheCountOfPeopleLeftShowsOnlyOnTheGoalsOwnFloor) {
+  // Riding up under the goal, storeys below it, the day is not nearly done; at the foot of the end
+  // wall, with an empty floor above, it is.
+  const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  const std::string people = marker(person, {200, -1.2}) + "," + marker(person, {210, -1.2}) + "," +
+                             marker(person, {220, -1.2});
+  play(
+      {.markers = people + R"(, { "chain": [[262, -24], [290, -24]] })", .counters = R"("eaten")"});
+  const Clip& pointer = game.hud.threats->get("target");
+  for (const auto& [y, shows] : {std::pair{-24.8, false}, {-0.8, true}, {-24.8, false}}) {
+    cart().set_position({272, y});
+    frames(3);
+    EXPECT_EQ(pointer.visible(), shows) << "standing at " << y;
+    if (shows) {
+      EXPECT_EQ(game.hud.threats->get_text("left").text(), "3 MORE TO EAT");
+    }
+  }
+}
+
 TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNearestPerson) {
   const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
   // A sheep nearer than anyone: it doesn't count.
