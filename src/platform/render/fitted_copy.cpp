@@ -97,7 +97,8 @@ Matrix FittedCopy::Fit::to_source(int width, int height) const {
   return from_source.inverse();
 }
 
-bool FittedCopy::resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
+bool FittedCopy::resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
+                                    Scratch* scratch) {
   const Locked from(source);
   if (!from) return false;
   if (!copy_ || !copy_streams_ || fit.width != fit_.width || fit.height != fit_.height) {
@@ -109,7 +110,10 @@ bool FittedCopy::resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source,
   if (!copy_) return true;
   const Locked to(copy_.get());
   const PixelRows<const std::uint32_t> pixels = from.source();
-  if (to) resample(pixels, fit.to_source(pixels.width, pixels.height), to.rows());
+  if (to) {
+    resample(pixels, fit.to_source(pixels.width, pixels.height), to.rows(), 0xffffffff,
+             scratch ? &scratch->workers() : nullptr);
+  }
   return true;
 }
 
@@ -135,7 +139,7 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
       if (!to) return false;
       const Matrix offset = Matrix::placing(
           {static_cast<double>(shown.x - place.x), static_cast<double>(top - place.y)}, {1, 1});
-      resample(pixels, to_source * offset, to.rows(), tint);
+      resample(pixels, to_source * offset, to.rows(), tint, &scratch.workers());
     }
     const SDL_Rect onto{shown.x, top, part.w, part.h};
     SDL_RenderCopy(renderer, band, &part, &onto);
@@ -143,8 +147,9 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
   return true;
 }
 
-void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit) {
-  if (resample_into_copy(renderer, source, fit)) return;
+void FittedCopy::make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
+                      Scratch* scratch) {
+  if (resample_into_copy(renderer, source, fit, scratch)) return;
   if (!copy_ || copy_streams_ || fit.width != fit_.width || fit.height != fit_.height) {
     copy_streams_ = false;
     copy_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -202,7 +207,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   if (own_size) {
     copy_.reset();
   } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
-    make(renderer, source, fit);
+    make(renderer, source, fit, scratch);
   }
   if ((!copy_ || fit != fit_) && ours) {
     in_patches(renderer, patches, [&] {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/core/matrix.h"
+#include "platform/render/row_workers.h"
 #include "platform/render/sdl.h"
 
 namespace platform {
@@ -11,13 +12,18 @@ namespace platform {
 /// Rows through which pieces that turn are drawn, a band at a time. One serves all textures.
 class Scratch {
  public:
-  static constexpr int kRows = 64;
+  static constexpr int kRows = 128;
   /// A streaming texture at least `width` pixels wide, or null.
   SDL_Texture* band(SDL_Renderer* renderer, int width);
+  RowWorkers& workers() { return workers_; }
 
  private:
   SdlTexture texture_;
   int width_ = 0;
+  RowWorkers workers_{helpers()};
+  static int helpers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+  }
 };
 
 /// A texture stretched, flipped and turned as it is shown, and kept while that stays the same:
@@ -56,9 +62,10 @@ class FittedCopy {
   };
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
-  void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit, Scratch* scratch);
   /// Into a streaming copy, by our own code; false if the source can't be read.
-  bool resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit);
+  bool resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
+                          Scratch* scratch);
   /// Draws the part of the fit at `place` that `clip` lets through, by our own code.
   static bool resample_onto(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
                             const SDL_Rect& place, const SDL_Rect& clip, Colour colour,

@@ -9,6 +9,8 @@ namespace {
 constexpr int kFractionBits = 16;
 constexpr std::int32_t kOne = std::int32_t{1} << kFractionBits;
 constexpr std::uint32_t kPairs = 0x00ff00ff;
+// Fewer pixels are done before helpers would have woken.
+constexpr int kSharedPixels = 32'000;
 
 // Within a row's span the source's coordinates stay inside (-1, 4097), which fits.
 std::int32_t fixed(double value) {
@@ -110,11 +112,19 @@ void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to
 }  // namespace
 
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
-              PixelRows<std::uint32_t> target, std::uint32_t tint) {
+              PixelRows<std::uint32_t> target, std::uint32_t tint, RowWorkers* workers) {
   const Matrix to_texel = Matrix{1, 0, 0, 1, -0.5, -0.5} * to_source;
-  for (int y = 0; y < target.height; ++y) {
-    resample_row(source, to_texel, y, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch,
-                 target.width, tint);
+  const auto rows = [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      resample_row(source, to_texel, y,
+                   target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width,
+                   tint);
+    }
+  };
+  if (workers && target.width * target.height >= kSharedPixels) {
+    workers->share(target.height, rows);
+  } else {
+    rows(0, target.height);
   }
 }
 

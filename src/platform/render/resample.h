@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/matrix.h"
+#include "platform/render/row_workers.h"
 
 namespace platform {
 
@@ -18,8 +19,9 @@ struct PixelRows {
 /// Fills `target` with `source` as `to_source` maps it: that leads from a point of the target to
 /// the source, both measured in pixels from their top left corners. Smoothed between pixels, with
 /// the source's edge fading out over one pixel, and clear past it. Each channel is then scaled by
-/// that of `tint`, so that what blends it needn't.
+/// that of `tint`, so that what blends it needn't. `workers` share out the rows of a large target.
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
-              PixelRows<std::uint32_t> target, std::uint32_t tint = 0xffffffff);
+              PixelRows<std::uint32_t> target, std::uint32_t tint = 0xffffffff,
+              RowWorkers* workers = nullptr);
 
 }  // namespace platform
