@@ -30,6 +30,10 @@ constexpr double kUnderChin = 20, kClearOfChin = 40;
 constexpr double kFleeing = 2;
 // Metres a second at which the dinosaur walks on past prey in reach while the head comes round.
 constexpr double kWalkingOn = 1.5;
+// Above 10 m/s the view zooms out and the prey slides away from the pointer. The stick only
+// pushes at full force or stops dead, so a walk to prey that stands goes in strides: up to this
+// pace, a stop, and on. A push adds about 1 m/s a frame and the stick answers a frame late.
+constexpr double kPace = 8.5, kStood = 1;
 
 bool jaw_busy(const platform::Clip& jaw) {
   return jaw.label() == "zranie" || jaw.label() == "kusni";
@@ -58,7 +62,7 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   way_ = game::faces_left(game) ? -1 : 1;
   frames_ = 0;
   released_ = false;
-  bitten_ = false;
+  bitten_ = resting_ = false;
   stepping_ = walking_ = true;
   return true;
 }
@@ -132,9 +136,18 @@ StepIn::Next StepIn::follow(const game::Game& game) {
   // the keys would let go, and once the jaws snap the step is over.
   const bool fleeing = thing->velocity().x * way_ > kFleeing;
   walking_ = !bitten_ || beyond > 0 || fleeing;
+  resting_ = rest(game, *thing, fleeing);
   const bool done = bitten_ && jaw_busy(game::jaw_clip(game));
   if (done || frames_ > kLongest + kBiting) stepping_ = false;
   return next;
+}
+
+bool StepIn::rest(const game::Game& game, const game::Body& thing, bool fleeing) const {
+  // What runs off is run after, and a shooter too: each moment in its sight costs life.
+  if (fleeing || game::record(thing).meno == "police") return false;
+  const double speed = game.dinosaur.rychlostx;
+  if (speed >= kPace) return true;
+  return resting_ && speed >= kStood;
 }
 
 Vec2 StepIn::spot() const {

@@ -25,8 +25,8 @@ class StepIn {
   void let_go() { released_ = true; }
 
   bool stepping() const { return stepping_; }
-  /// Stepping, and not yet at the prey.
-  bool walking() const { return stepping_ && walking_; }
+  /// Stepping, not yet at the prey, and not between two strides.
+  bool walking() const { return stepping_ && walking_ && !resting_; }
   /// Walking, with the bite yet to start.
   bool waiting() const { return stepping_ && !bitten_; }
   /// Which way the left stick leans.
@@ -50,6 +50,8 @@ class StepIn {
   /// Getting out from over the prey; false once that is over or has failed.
   bool back_out(const game::Game& game, const platform::Rect& box);
   bool facing(const game::Game& game) const;
+  /// Whether the walk pauses between strides, so as to stay below the pace that zooms the view.
+  bool rest(const game::Game& game, const game::Body& thing, bool fleeing) const;
 
   std::weak_ptr<game::Body> thing_;
   platform::Vec2 spot_;
@@ -61,6 +63,7 @@ class StepIn {
   bool walking_ = false;
   bool released_ = false;
   bool bitten_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace desktop

@@ -141,7 +141,8 @@ TEST_F(WholeApp, APlainClickOnSomeoneBitesThemAndAnotherSwallows) {
     ask("mouse down" + at);
     ask("frames 2");
     ask("mouse up" + at);
-    return ask("frames 12");
+    // Time for a walk up to someone a step or two away.
+    return ask("frames 30");
   };
   ask("key d down");
   // The day's first person stands at 46 m.

@@ -663,10 +663,22 @@ TEST_F(Biting, AClickJustBeyondTheMouthsCircleOrUpTo250PixelsFurtherCatchesEight
         }
         ASSERT_NEAR(placed, pixels, 3) << prey.kind << ", seed " << seed;
         const int bonus = game.counters.bonus;
+        const double zoom = game.camera.mierka;
+        double least = zoom;
         if (prey.walking) keys.press(Key::kRight);
-        click(prey_box(), seed - 1, frames_held(seed % 2 == 0 ? 80 : 300));
-        frames(60);
+        const Rect box = prey_box();
+        keys.mouse_down(spot_on(box, seed - 1));
+        for (int frame = 0; frame < 60; ++frame) {
+          if (frame == frames_held(seed % 2 == 0 ? 80 : 300)) keys.mouse_up(spot_on(box, seed - 1));
+          frames(1);
+          least = std::min(least, game.camera.mierka);
+        }
         caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
+        // The walk-up is a walk: a run would zoom the view out, and the prey slide from the
+        // pointer.
+        if (!prey.walking) {
+          EXPECT_EQ(least, zoom) << prey.kind << " " << pixels << " px beyond";
+        }
         stop();
       }
       EXPECT_GE(caught, 8) << prey.kind << " " << pixels << " px beyond";
