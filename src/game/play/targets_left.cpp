@@ -76,8 +76,11 @@ bool near_the_end(const Game& game) {
   return game.dinosaur.cart->position().x >= end - kNearTheEnd && on_goal_floor(game);
 }
 
+/// Not once the day is won or lost.
 bool counting(const Game& game, const ClipPtr& counter) {
-  return counter && counter->on_stage() && !game.level.boss_level && !game.level.well_done_vybehlo;
+  const Level& level = game.level;
+  return counter && counter->on_stage() && !level.boss_level && !level.well_done_vybehlo &&
+         !level.restart_vybehnuty;
 }
 
 int vehicles_left(const Game& game) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/model/hud.h"
+#include "game/play/failure.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -140,6 +141,20 @@ TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNeares
     EXPECT_EQ(game.hud.threats->get_text("left").text(), test.says) << test.where;
     EXPECT_LT(pointer.x(), 100) << test.where << ": at the left edge, toward the one behind";
   }
+}
+
+// Over the failed screen it would say what is left of a day that is over, beside its buttons.
+TEST_F(Outcome, ThePointerToThoseLeftGoesWithTheFailedScreen) {
+  const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  play({.markers = marker(person, {-30, -1.2}) + "," + marker(person, {60, -1.2}),
+        .counters = R"("eaten")"});
+  frames(3);
+  const Clip& pointer = game.hud.threats->get("target");
+  ASSERT_TRUE(pointer.visible());
+  ukaz_failed(game, "food_escaped");
+  frames(3);
+  EXPECT_FALSE(pointer.visible());
+  EXPECT_FALSE(game.hud.threats->get_text("left").visible());
 }
 
 TEST_F(Outcome, ShotsTakeLifeAndHalfAsMuchAgainOnLateDays) {
