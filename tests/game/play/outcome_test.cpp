@@ -29,6 +29,7 @@ TEST_F(Outcome, TheGoalSendsBackOnceAndThenWinsAsSoonAsTheCountIsMet) {
   EXPECT_FALSE(game.level.well_done_vybehlo);
   EXPECT_TRUE(game.hud.helper->get("eat_them_all").visible());
   EXPECT_FALSE(game.hud.helper->get("destroy_all_cars").visible());
+  EXPECT_FALSE(game.hud.threats->get("target").visible()) << "over the hint, that says it";
 
   // One too many, as after an uncounted officer.
   game.counters.pocet_eaten = 2;
