@@ -761,6 +761,28 @@ TEST_F(Biting, AClickOnPreyUnderTheBodyStepsBackAndCatchesItEightTimesInTen) {
   }
 }
 
+// Walked onto with the key held through the click: the jaws can't reach under the chin however
+// soon they snap, so the step backs out first there too.
+TEST_F(Biting, AClickOnPreyUnderTheChinOfADinosaurWalkingOnStepsBackAndCatchesIt) {
+  // From these few metres the dinosaur walks, at 7 to 9 m/s, onto the prey as it is clicked.
+  for (const double start : {2.5, 3.0}) {
+    int caught = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      open({.markers = game::marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {start, -1.2})});
+      frames(40);
+      keys.press(Key::kRight);
+      const auto ahead = [this] { return prey_box().right() - neck().x; };
+      ASSERT_TRUE(frames_until([&] { return ahead() < 18 - attempt; }, 200)) << attempt;
+      const int bonus = game.counters.bonus;
+      click(prey_box(), attempt, frames_held(attempt % 2 == 0 ? 80 : 300));
+      frames(90);
+      caught += holds_something() || game.counters.bonus > bonus ? 1 : 0;
+      stop();
+    }
+    EXPECT_GE(caught, 8) << start << " m ahead";
+  }
+}
+
 TEST_F(Biting, AWalkingKeyStopsTheStepBackFromPreyUnderfoot) {
   place(kUnderfoot[0], 5);
   click(prey_box(), 5, frames_held(80));
