@@ -90,6 +90,25 @@ TEST_P(Rendering, BrighteningPastAsDrawnMultipliesEachChannel) {
   }
 }
 
+// A polygon larger than the screen is filled row by row by the software renderer: its slanted
+// edge and its gradient must land where triangles put them.
+TEST_P(Rendering, APolygonLargerThanTheScreenKeepsItsEdgeAndGradient) {
+  show("scene", R"({"scene": {"children": [
+      {"box": [0, 0, 800, 480], "fill": "#00f"},
+      {"polygon": [[-600, 440], [1400, 460], [1400, 1300], [-600, 1300]], "fill": ["#000", "#fff"]}]}})");
+  const Picture picture = capture_with(GetParam(), *runtime.stage, 800, 480);
+  // The edge is at 446 at the left, 454 at the right; the grey grows by 255 over 860 rows.
+  for (const auto& [x, y, wanted] : {std::tuple{0, 443, 0x0000ffU},
+                                     {0, 449, 0x030303U},
+                                     {799, 451, 0x0000ffU},
+                                     {799, 457, 0x050505U},
+                                     {400, 479, 0x0b0b0bU}}) {
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_NEAR(picture.at(x, y) >> shift & 0xff, wanted >> shift & 0xff, 3) << x << "," << y;
+    }
+  }
+}
+
 // An effect that holds is drawn from pixels that have it already, with the same look.
 TEST_P(Rendering, AnEffectThatHoldsLooksAsOneThatChanges) {
   platform::write_file_atomically(folder.path() / "art/shades.svg",

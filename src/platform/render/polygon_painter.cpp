@@ -69,7 +69,7 @@ void PolygonPainter::draw(const std::shared_ptr<const Polygon>& polygon, const M
       corners_[i].colour =
           affected(mix(polygon->fill_top, polygon->fill_bottom, depth), alpha, effect);
     }
-    if (!fill_box(*polygon, matrix)) fill(triangles_of(polygon));
+    if (!fill_rows(matrix)) fill(triangles_of(polygon));
     if (!stroked) band(true, 0, 1, 1, 0);
   }
   if (stroked) {
@@ -127,46 +127,56 @@ bool is_upright_box(const Polygon& polygon, const Matrix& matrix) {
   return true;
 }
 
-bool PolygonPainter::fill_box(const Polygon& polygon, const Matrix& matrix) {
+bool PolygonPainter::fill_rows(const Matrix& matrix) {
   // A software renderer mixes the corners' colours at every pixel of a triangle, and blends
-  // through a picture of its whole box; rows of one colour it fills at once.
-  if (!software_ || !is_upright_box(polygon, matrix)) return false;
+  // through a picture of its whole box; rows of one colour it fills at once. Unturned, the colour
+  // changes only from row to row.
+  if (!software_ || matrix.b != 0 || matrix.c != 0) return false;
   const auto [top, bottom] =
       std::ranges::minmax(corners_, {}, [](const Corner& c) { return c.at.y; });
-  const auto [left, right] =
-      std::ranges::minmax(corners_, {}, [](const Corner& c) { return c.at.x; });
-  const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
-  int first = whole(top.at.y);
-  int end = whole(bottom.at.y);
+  auto first = static_cast<int>(std::round(top.at.y));
+  auto end = static_cast<int>(std::round(bottom.at.y));
   if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
     first = std::max(first, clip.y);
     end = std::min(end, clip.y + clip.h);
   }
   const double height = bottom.at.y - top.at.y;
-  SDL_Rect run{whole(left.at.x), first, whole(right.at.x) - whole(left.at.x), 0};
   SDL_Color colour{};
-  for (int y = first; y <= end; ++y) {
-    const double depth = height > 0 ? std::clamp((y + 0.5 - top.at.y) / height, 0.0, 1.0) : 0;
-    const SDL_Color here =
-        y < end ? vertex({}, mix(top.colour, bottom.colour, depth)).color : SDL_Color{};
-    const bool same = y < end && run.h > 0 && here.r == colour.r && here.g == colour.g &&
-                      here.b == colour.b && here.a == colour.a;
-    if (same) {
-      ++run.h;
-      continue;
+  spans_.clear();
+  const auto flush = [&] {
+    if (spans_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+    spans_.clear();
+  };
+  for (int y = first; y < end; ++y) {
+    const double middle = y + 0.5;
+    const double depth = height > 0 ? std::clamp((middle - top.at.y) / height, 0.0, 1.0) : 0;
+    const SDL_Color here = vertex({}, mix(top.colour, bottom.colour, depth)).color;
+    if (here.r != colour.r || here.g != colour.g || here.b != colour.b || here.a != colour.a) {
+      flush();
+      colour = here;
     }
-    if (run.h > 0) {
-      SDL_SetRenderDrawBlendMode(renderer_,
-                                 colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-      SDL_RenderFillRect(renderer_, &run);
+    // Where the row's middle crosses the outline; a pixel is inside when its middle is.
+    crossings_.clear();
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+      const Vec2 from = corners_[i].at;
+      const Vec2 to = corners_[(i + 1) % corners_.size()].at;
+      if ((from.y <= middle) == (to.y <= middle)) continue;
+      crossings_.push_back(from.x + (middle - from.y) * (to.x - from.x) / (to.y - from.y));
     }
-    run.y = y;
-    run.h = 1;
-    colour = here;
+    std::ranges::sort(crossings_);
+    for (std::size_t i = 0; i + 1 < crossings_.size(); i += 2) {
+      const auto left = static_cast<int>(std::ceil(crossings_[i] - 0.5));
+      const auto right = static_cast<int>(std::ceil(crossings_[i + 1] - 0.5));
+      if (right > left) spans_.push_back({left, y, right - left, 1});
+    }
   }
+  flush();
   return true;
 }
 

@@ -36,8 +36,8 @@ class PolygonPainter {
   const std::vector<int>& triangles_of(const std::shared_ptr<const Polygon>& polygon);
   void find_corners(const Polygon& polygon, const Matrix& matrix);
   void fill(const std::vector<int>& triangles);
-  /// Fills an upright box row by row, and gives false for any other shape.
-  bool fill_box(const Polygon& polygon, const Matrix& matrix);
+  /// Fills an outline that isn't turned row by row, and gives false for one that is.
+  bool fill_rows(const Matrix& matrix);
   /// A band along the outline between two offsets, with a share of the colour's alpha at each.
   void band(bool closed, double inner, float inner_alpha, double outer, float outer_alpha);
   void flush(const std::vector<int>& indices);
@@ -48,6 +48,8 @@ class PolygonPainter {
   std::vector<Corner> corners_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<double> crossings_;
+  std::vector<SDL_Rect> spans_;
 };
 
 }  // namespace platform
