@@ -117,8 +117,8 @@ struct BodyClip : Clip {
   bool nastartovane = false;          ///< The truck or police car has set off.
   bool idle_zvuk = false;             ///< The motorbike's engine loop has been started,
   bool zavrcanie = false;             ///< and it has revved up for this approach.
-  bool has_struck = false;            ///< The motorbike has hurt the dinosaur on this approach,
-  bool took_blow = false;             ///< or been bitten or stamped on.
+  bool has_struck = false;            ///< The motorbike has hurt the dinosaur on this approach.
+  int next_blow = 0;                  ///< The frame from which a bite or a stamp hurts it again.
   bool idle = false;                  ///< The fleeing bus's engine loop has been started,
   bool zrychlovanie = false;          ///< and it has begun to flee.
   bool raketa_vypustena = false;      ///< The jet has fired this pass's rocket.

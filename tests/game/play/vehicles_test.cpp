@@ -155,6 +155,24 @@ TEST_F(Vehicles, AMotorbikeIsBittenOrStampedOnAsItComes) {
   }
 }
 
+// A charge that misses may end against a wall, where the bike pushes on and so never falls back:
+// each bite on it there still counts.
+TEST_F(Vehicles, AMotorbikePinnedAgainstAWallTakesEveryBite) {
+  play({.markers = marker("obj_auto19", {-5, -1.01}) +
+                   R"(, { "chain": [[-16, 0.1], [-16, -4], [-13, -4], [-13, 0.1]] })",
+        .day = 5});
+  const BodyPtr bike = bodies("valec")[0];
+  steer(kLeft);
+  ASSERT_TRUE(frames_until([&] { return ahead(bike) > -7; }, 200));
+  let_go();
+  for (int n = 0; n < 3; ++n) {
+    bite(kLow);
+    frames(32);
+  }
+  EXPECT_EQ(record(bike).zivot, 40);
+  EXPECT_LT(std::abs(ahead(bike)), 15) << "it fell back";
+}
+
 // The gun on the agents' bus moves the boss bar too, so the bar names whose life it shows.
 TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
   play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),

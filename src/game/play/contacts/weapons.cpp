@@ -49,13 +49,17 @@ double fire_damage(const BodyClip& enemy) {
   return *enemy.ubytok * (enemy.stihacka ? kFireOnJet : 1);
 }
 
-/// A bite or a stamp on the motorbike, once a pass; and a bike met like that has lost its chance
-/// to strike on this pass.
+/// A bite or a stamp on the motorbike. Jaws and feet touch it for a few frames, so that is one blow
+/// a second at most; once a pass would spare a bike that pushes on against a wall, as it never
+/// falls back. A bike met like that has lost its chance to strike on this pass.
 constexpr double kBlowOnBike = 20;
+constexpr int kFramesBetweenBlowsOnBike = 24;
 
-void hit_bike(BodyClip& bike) {
-  if (bike.meno != "valec" || bike.took_blow) return;
-  bike.took_blow = bike.has_struck = true;
+void hit_bike(const Game& game, BodyClip& bike) {
+  const int now = game.counters.casovac;
+  if (bike.meno != "valec" || now < bike.next_blow) return;
+  bike.next_blow = now + kFramesBetweenBlowsOnBike;
+  bike.has_struck = true;
   bike.zivot -= kBlowOnBike;
   bike.buch = Buch::buch2;
 }
@@ -101,7 +105,7 @@ void Weapons::end() {
 
 void Weapons::stomp(BodyClip& foot, Body& target) {
   if (foot.smrt) {
-    hit_bike(record(target));
+    hit_bike(game_, record(target));
     crush(game_, record(target));
     knock_over(record(target));
   } else if (!target.shapes().front()->is_sensor()) {
@@ -136,7 +140,7 @@ void Weapons::bite() {
   const Body& mouth = *game_.dinosaur.final_body_koleso3;
   BodyPtr nearest;
   for (const BodyPtr& body : in_mouth_) {
-    hit_bike(record(body));
+    hit_bike(game_, record(body));
     if (!fits_in_jaw(record(body))) continue;
     if (!nearest || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth)) nearest = body;
   }

@@ -30,7 +30,7 @@ void approach(Game& game, Body& body) {
   BodyClip& bike = record(body);
   bike.valec_daleko = from_dinosaur(game, body).length() >= 15;
   if (bike.valec_daleko) {
-    bike.zavrcanie = bike.has_struck = bike.took_blow = false;
+    bike.zavrcanie = bike.has_struck = false;
     return;
   }
   if (!bike.zavrcanie) rev_up(game, bike);
