@@ -35,6 +35,8 @@ constexpr double kWalkingOn = 1.5;
 // pace, a stop, and on. A push adds about 1 m/s a frame and the stick answers a frame late.
 constexpr double kPace = 8.5, kStood = 1;
 
+bool shooter(const game::Body& thing) { return game::record(thing).meno == "police"; }
+
 bool jaw_busy(const platform::Clip& jaw) {
   return jaw.label() == "zranie" || jaw.label() == "kusni";
 }
@@ -132,10 +134,14 @@ StepIn::Next StepIn::follow(const game::Game& game) {
     bitten_ = true;
     next = Next::kBite;
   }
-  // Walking on while the head comes round keeps up with prey that runs; in reach of what stands
-  // the keys would let go, and once the jaws snap the step is over.
+  // Walking on while the head comes round keeps up with prey that runs, but never past the snout
+  // of a person: run over, they would vanish under the body until they came out again. A shooter
+  // that backs off is run at all the same. In reach of what stands the keys would let go, and once
+  // the jaws snap the step is over.
   const bool fleeing = thing->velocity().x * way_ > kFleeing;
-  walking_ = !bitten_ || beyond > 0 || fleeing;
+  const double snout = game::jaw_clip(game).get("huba").global_position().x;
+  const bool ahead = (box.centre().x - snout) * way_ > 0 || shooter(*thing);
+  walking_ = !bitten_ || beyond > 0 || (fleeing && ahead);
   resting_ = rest(game, *thing, fleeing);
   const bool done = bitten_ && jaw_busy(game::jaw_clip(game));
   if (done || frames_ > kLongest + kBiting) stepping_ = false;
@@ -143,8 +149,12 @@ StepIn::Next StepIn::follow(const game::Game& game) {
 }
 
 bool StepIn::rest(const game::Game& game, const game::Body& thing, bool fleeing) const {
-  // What runs off is run after, and a shooter too: each moment in its sight costs life.
-  if (fleeing || game::record(thing).meno == "police") return false;
+  // What runs off is run after, and a shooter too: each moment in its sight costs life. A person
+  // who has just set off counts already, as a stop then would let them get away.
+  const game::BodyClip& clip = game::record(thing);
+  const platform::Clip* figure = clip.find("mc");
+  const bool setting_off = figure && figure->label() == "run";
+  if (fleeing || setting_off || shooter(thing)) return false;
   const double speed = game.dinosaur.rychlostx;
   if (speed >= kPace) return true;
   return resting_ && speed >= kStood;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "desktop/head_aim.h"
@@ -793,6 +794,59 @@ TEST_F(Biting, AWalkingKeyStopsTheStepBackFromPreyUnderfoot) {
   frames(10);
   EXPECT_FALSE(holds_something());
   EXPECT_NE(game::jaw_clip(game).label(), "kusni");
+}
+
+TEST_F(Biting, AClickOnARunnerChasedOnTheKeysCatchesItWithoutRunningItOver) {
+  // Pixels from the snout at which the walking key is let go and the runner clicked. Running on
+  // while the head comes round, the dinosaur is twice as fast as its prey.
+  for (const int gap : {40, 80, 160}) {
+    int caught = 0;
+    for (int seed = 1; seed <= kTries; ++seed) {
+      runtime.random = platform::Random(seed);
+      open();
+      frames(40);
+      const game::BodyPtr person = make("clovek01_h03_t04_r04_n01_idle", {14 + seed * 0.7, -1.2});
+      frames(10);
+      keys.press(Key::kRight);
+      const auto box = [&] { return game::record(person).global_bounds(); };
+      ASSERT_TRUE(frames_until([&] { return box().centre().x - mouth().x < gap; }, 400));
+      frames(seed % 3);
+      keys.release(Key::kRight);
+      const Vec2 spot = box().centre();
+      keys.mouse_down(spot);
+      double under = -1e9;
+      for (int frame = 0; frame < 48 && person->alive() && !holds_something(); ++frame) {
+        if (frame == 2) keys.mouse_up(spot);
+        frames(1);
+        if (person->alive() && !holds_something())
+          under = std::max(under, mouth().x - box().right());
+      }
+      caught += holds_something() || !person->alive() ? 1 : 0;
+      // Behind the snout it is under the body, hidden until it comes out again.
+      EXPECT_LT(under, 20) << gap << " px, seed " << seed;
+      stop();
+    }
+    EXPECT_GE(caught, 8) << gap << " px";
+  }
+}
+
+TEST_F(Biting, AClickOnSomeoneLyingAStepAwayCatchesThemAsTheyGetUpAndRun) {
+  // Walked up to in strides, they may be up and off before the jaws come: the walk runs after.
+  for (const double ahead : {9.0, 12.0, 13.5}) {
+    int caught = 0;
+    for (int seed = 1; seed <= kTries; ++seed) {
+      runtime.random = platform::Random(seed);
+      open({.day = 6});
+      frames(40);
+      const game::BodyPtr person = make("clovek01_h19_t05_r05_n07_land", {ahead, -2});
+      frames(seed);
+      click(game::record(person).global_bounds(), 4, 2);
+      frames_until([&] { return holds_something() || !person->alive(); }, 60);
+      caught += holds_something() || !person->alive() ? 1 : 0;
+      stop();
+    }
+    EXPECT_GE(caught, 8) << ahead << " m ahead";
+  }
 }
 
 }  // namespace
