@@ -125,7 +125,7 @@ struct Enemies {
   double beta7_zaloha = 0;  ///< The next shot's angle: radians, clockwise from straight up.
   double hlasitost = 1;     ///< Engine loudness.
   /// Shooters that may fire this frame: the screen's edge shows those out of view.
-  std::vector<BodyPtr> out_of_view;
+  std::vector<std::shared_ptr<const Body>> out_of_view;
 };
 
 /// The first of the looks of an item that can be thrown.

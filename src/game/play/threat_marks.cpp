@@ -54,12 +54,12 @@ bool in_view(const BodyClip& clip) {
 }
 
 void warn_of(Game& game, const Body& threat) {
-  game.enemies.out_of_view.push_back(std::const_pointer_cast<Body>(threat.shared_from_this()));
+  game.enemies.out_of_view.push_back(threat.shared_from_this());
 }
 
 void mark_threats(Game& game) {
   std::vector<Vec2> shooters;
-  for (const BodyPtr& threat : std::exchange(game.enemies.out_of_view, {})) {
+  for (const auto& threat : std::exchange(game.enemies.out_of_view, {})) {
     if (threat->alive() && !shows(record(*threat))) shooters.push_back(threat->position());
   }
   if (!game.hud.threats || !game.hud.threats->on_stage()) return;
