@@ -189,7 +189,9 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
                        fit.width, fit.height};
   // The source where the copy has it, so that a piece doesn't twitch as it stops or starts turning.
   const SDL_Rect inner = fit.inner_at(place.x, place.y);
-  // The first fit is copied, since one texture may serve several pieces that stay as they are.
+  // The first fit is copied, since one texture may serve several pieces that stay as they are,
+  // unless most of it may lie past the window's edge, as a large layer's does while the camera
+  // zooms: that waits until it settles.
   // After that, while it grows or turns from frame to frame, a copy would serve one frame only, and
   // making it costs twice a direct draw. SDL turns all of a texture, and stretches all of one that
   // crosses the window's edge, once for each patch; our own code draws only what each patch shows.
@@ -206,7 +208,8 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   // Shown at its own size, it needs no copy.
   if (own_size) {
     copy_.reset();
-  } else if (!copy_ || (fit != fit_ && (settled || patchy))) {
+  } else if ((!copy_ && !(ours && crosses_edge(renderer, inner))) ||
+             (fit != fit_ && (settled || patchy))) {
     make(renderer, source, fit, scratch);
   }
   if ((!copy_ || fit != fit_) && ours) {
