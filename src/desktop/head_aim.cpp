@@ -36,6 +36,8 @@ constexpr double kDropPerFrame = 4;
 constexpr double kArcLength = 200;
 // Pictures whose areas differ by less than this are alike in size.
 constexpr double kAlike = 1.5;
+// Pixels round a person's figure within which a click is still on them.
+constexpr double kNearPerson = 8;
 
 /// Degrees from straight up, as the head frames count them, forward being the way it faces.
 double frame_toward(const game::Game& game, Vec2 from, Vec2 to) {
@@ -67,17 +69,32 @@ bool aimed_at(const game::BodyClip& clip) {
   return game::is_person(clip) || std::ranges::find(kThings, clip.meno.text()) != std::end(kThings);
 }
 
+platform::Rect grown(const platform::Rect& box, double by) {
+  return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
 }  // namespace
+
+bool scenery(const game::BodyClip& clip) {
+  if (!aimed_at(clip) || game::is_person(clip) || clip.meno == "maso") return false;
+  return clip.meno != "auto" || game::vehicle_kind(clip) == game::kItemKind;
+}
 
 game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
   struct Candidate {
     game::BodyPtr body;
     platform::Rect box;
-    bool drawn;  ///< Its picture itself is under the point, not just its box.
+    bool drawn;      ///< Its picture itself is under the point, not just its box.
+    bool by_person;  ///< A person's figure is under the point or a few pixels from it.
+    bool scenery;
   };
-  // A picture drawn under the point beats a mere box; the smaller picture is the one in front, as
-  // a person before a car; of two much alike, the one whose middle is nearer the point.
+  // A person by the point beats scenery over it: a stall, a crate or a barrel is what people stand
+  // behind, and a click that lands a hair off a running figure still means it. Else a picture
+  // drawn under the point beats a mere box; the smaller picture is the one in front, as a person
+  // before a car; of two much alike, the one whose middle is nearer the point.
   const auto better = [stage_point](const Candidate& one, const Candidate& than) {
+    if (one.by_person && than.scenery) return true;
+    if (than.by_person && one.scenery) return false;
     if (one.drawn != than.drawn) return one.drawn;
     const double area = one.box.width * one.box.height, other = than.box.width * than.box.height;
     if (area * kAlike < other || other * kAlike < area) return area < other;
@@ -86,9 +103,13 @@ game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
   Candidate found;
   for (const game::BodyPtr& body : game.the_world->bodies()) {
     const game::BodyClip& clip = game::record(body);
+    if (!aimed_at(clip) || !clip.visible()) continue;
     const platform::Rect box = clip.global_bounds();
-    if (!aimed_at(clip) || !clip.visible() || !box.contains(stage_point)) continue;
-    const Candidate candidate{body, box, clip.hit_shape(stage_point)};
+    const bool by_person =
+        game::is_person(clip) && grown(drawn_bounds(clip), kNearPerson).contains(stage_point);
+    if (!by_person && !box.contains(stage_point)) continue;
+    const bool drawn = box.contains(stage_point) && clip.hit_shape(stage_point);
+    const Candidate candidate{body, box, drawn, by_person, scenery(clip)};
     if (!found.body || better(candidate, found)) found = candidate;
   }
   return found.body;

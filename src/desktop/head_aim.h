@@ -11,8 +11,11 @@ platform::Vec2 world_point(const game::Game& game, platform::Vec2 stage_point);
 platform::Vec2 stage_point(const game::Game& game, platform::Vec2 world_point);
 
 /// What can be bitten, thrown or burnt whose picture holds the point, the smallest one if several
-/// do; null if none.
+/// do, and a person whose figure is by the point over scenery; null if none.
 game::BodyPtr thing_at(const game::Game& game, platform::Vec2 stage_point);
+
+/// What a bite breaks rather than eats: crates, stalls, barrels and the like.
+bool scenery(const game::BodyClip& clip);
 
 /// Degrees between where the mouth is and where it should be, seen from the neck.
 double aim_error(const game::Game& game, platform::Vec2 stage_target);

@@ -21,6 +21,10 @@ constexpr double kFurthest = 260, kHighest = 100, kLowest = 170;
 constexpr double kInReach = 25, kTooNear = 15;
 // Close enough to start the bite: the walk's own run carries the head the rest of the way.
 constexpr double kNearEnough = 25;
+// Pixels round the mouth that the jaws take in, at the zoom of play.
+constexpr double kMouthRadius = 30;
+// Pixels by which scenery reaches out nearer the dinosaur than a person to be in the jaws' way.
+constexpr double kStandsOut = 10;
 // Pixels behind the neck that the body covers, and below it to the feet: prey there is under the
 // dinosaur, where a step back brings it before the jaws.
 constexpr double kBodyLength = 200, kBelowNeck = 220;
@@ -41,6 +45,27 @@ bool jaw_busy(const platform::Clip& jaw) {
   return jaw.label() == "zranie" || jaw.label() == "kusni";
 }
 
+/// Whether a stall, a crate or the like stands between the mouth and the person: the jaws that
+/// fall just short of the person close on that instead.
+bool scenery_before(const game::Game& game, const game::Body& person, const platform::Rect& box) {
+  if (!game::is_person(game::record(person))) return false;
+  const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
+  const Vec2 nearest{std::clamp(mouth.x, box.x, box.right()),
+                     std::clamp(mouth.y, box.y, box.bottom())};
+  // The jaws close on all that the mouth's circle sweeps on its way.
+  const platform::Rect way = platform::Rect::between(
+      {std::min(mouth.x, nearest.x) - kMouthRadius, std::min(mouth.y, nearest.y) - kMouthRadius},
+      {std::max(mouth.x, nearest.x) + kMouthRadius, std::max(mouth.y, nearest.y) + kMouthRadius});
+  return std::ranges::any_of(game.the_world->bodies(), [&](const game::BodyPtr& body) {
+    const game::BodyClip& clip = game::record(body);
+    if (!clip.visible() || !scenery(clip)) return false;
+    // What stands out toward the dinosaur, not the chair that the person sits on.
+    const platform::Rect thing = drawn_bounds(clip);
+    const double nearer = game::faces_left(game) ? thing.right() - box.right() : box.x - thing.x;
+    return nearer > kStandsOut && thing.meets(way);
+  });
+}
+
 }  // namespace
 
 bool StepIn::start(const game::Game& game, Vec2 point) {
@@ -49,7 +74,9 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   const game::BodyPtr thing = thing_at(game, point);
   if (!thing || !thing->alive()) return false;
   const platform::Rect box = drawn_bounds(game::record(thing));
-  if (a_step_ahead(game, box)) {
+  // Past a stall the jaws go all the way to the person before they snap.
+  near_enough_ = scenery_before(game, *thing, box) ? 0 : kNearEnough;
+  if (a_step_ahead(game, box, near_enough_)) {
     phase_ = Phase::kToward;
   } else if (underfoot(game, box)) {
     phase_ = Phase::kAway;
@@ -69,12 +96,12 @@ bool StepIn::start(const game::Game& game, Vec2 point) {
   return true;
 }
 
-bool StepIn::a_step_ahead(const game::Game& game, const platform::Rect& box) {
+bool StepIn::a_step_ahead(const game::Game& game, const platform::Rect& box, double in_reach) {
   const Vec2 mouth = game::jaw_clip(game).get("huba").global_position();
   const Vec2 nearest{std::clamp(mouth.x, box.x, box.right()),
                      std::clamp(mouth.y, box.y, box.bottom())};
   const double beyond = beyond_reach(game, box);
-  return ahead_of_neck(game, box) && beyond > kInReach && beyond <= kFurthest &&
+  return ahead_of_neck(game, box) && beyond > std::min(in_reach, kInReach) && beyond <= kFurthest &&
          mouth.y - nearest.y <= kHighest && nearest.y - mouth.y <= kLowest;
 }
 
@@ -130,7 +157,7 @@ StepIn::Next StepIn::follow(const game::Game& game) {
   const double beyond = beyond_reach(game, box);
   ++frames_;
   Next next = Next::kWalk;
-  if (!bitten_ && facing(game) && (beyond <= kNearEnough || frames_ > kLongest)) {
+  if (!bitten_ && facing(game) && (beyond <= near_enough_ || frames_ > kLongest)) {
     bitten_ = true;
     next = Next::kBite;
   }

@@ -41,7 +41,8 @@ class StepIn {
   // out from over the prey and round to it may take.
   static constexpr int kLongest = 24, kBiting = 8, kBackingOut = 60;
 
-  static bool a_step_ahead(const game::Game& game, const platform::Rect& box);
+  /// Past `in_reach` pixels beyond the mouth's circle, and not so far that a step won't do.
+  static bool a_step_ahead(const game::Game& game, const platform::Rect& box, double in_reach);
   /// In reach, but a walk would carry the dinosaur past before the head came round to it.
   static bool overtaking(const game::Game& game, const platform::Rect& box);
   static bool underfoot(const game::Game& game, const platform::Rect& box);
@@ -58,6 +59,8 @@ class StepIn {
   /// The way to the prey.
   double way_ = 0;
   int frames_ = 0;
+  /// Pixels beyond the mouth's circle at which the bite starts.
+  double near_enough_ = 0;
   Phase phase_ = Phase::kToward;
   bool stepping_ = false;
   bool walking_ = false;

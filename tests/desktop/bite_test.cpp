@@ -431,6 +431,38 @@ TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
   }
 }
 
+// A market stall stands nearer the snout, drawn over the person beside and partly behind it; the
+// click lands on the person's figure or a few pixels to either side of it.
+TEST_F(Biting, AClickOnOrByAPersonBesideAStallTakesThePersonNotTheStall) {
+  for (const std::string_view person :
+       {"obj_clovek01_h03_t04_r04_n01_idle_statik", "obj_clovek01_h03_t04_r04_n01_walk"}) {
+    for (const double behind : {0.8, 1.4, 2.0, 2.6}) {
+      for (const double aside : {0.0, -6.0, 6.0}) {
+        int taken = 0;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+          const double stall = 2 + 0.35 * attempt;
+          open({.markers = game::marker(person, {stall + behind, -1.2}) + "," +
+                           game::marker("obj_bedna14", {stall, -1.7})});
+          frames(40);
+          const game::BodyPtr clicked = bodies("clovek").back();
+          const Rect figure = drawn_bounds(game::record(clicked));
+          const Vec2 spot = aside == 0 ? spot_on(figure, attempt)
+                                       : Vec2{aside < 0 ? figure.x + aside : figure.right() + aside,
+                                              figure.y + figure.height / 2};
+          EXPECT_EQ(thing_at(game, spot), clicked) << person << " " << behind << " m behind";
+          keys.mouse_down(spot);
+          frames(2);
+          keys.mouse_up(spot);
+          frames(40);
+          taken += holds_something() && !clicked->alive() ? 1 : 0;
+          stop();
+        }
+        EXPECT_GE(taken, 8) << person << ", " << behind << " m behind, " << aside << " px aside";
+      }
+    }
+  }
+}
+
 TEST_F(Biting, APoliceCarChargingAtTheDinosaurIsCaughtByAClickAsItComesIntoView) {
   int caught = 0;
   for (int attempt = 0; attempt < kTries; ++attempt) {
