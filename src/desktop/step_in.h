@@ -38,8 +38,8 @@ class StepIn {
  private:
   enum class Phase { kAway, kRound, kToward };
   // Frames of walking before the bite goes off anyway, and after it at most; frames that getting
-  // out from over the prey and round to it may take.
-  static constexpr int kLongest = 24, kBiting = 8, kBackingOut = 60;
+  // out from over the prey and round to it may take, from a run too.
+  static constexpr int kLongest = 24, kBiting = 8, kBackingOut = 100;
 
   /// Past `in_reach` pixels beyond the mouth's circle, and not so far that a step won't do.
   static bool a_step_ahead(const game::Game& game, const platform::Rect& box, double in_reach);

@@ -797,8 +797,9 @@ TEST_F(Biting, AClickOnPreyUnderTheBodyStepsBackAndCatchesItEightTimesInTen) {
 // Walked onto with the key held through the click: the jaws can't reach under the chin however
 // soon they snap, so the step backs out first there too.
 TEST_F(Biting, AClickOnPreyUnderTheChinOfADinosaurWalkingOnStepsBackAndCatchesIt) {
-  // From these few metres the dinosaur walks, at 7 to 9 m/s, onto the prey as it is clicked.
-  for (const double start : {2.5, 3.0}) {
+  // From a few metres the dinosaur walks onto the prey at 7 to 9 m/s; from 8 it runs at 15 and
+  // slides on far past before it can come round.
+  for (const double start : {2.5, 3.0, 8.0}) {
     int caught = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
       open({.markers = game::marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {start, -1.2})});
