@@ -160,12 +160,12 @@ TEST_P(GunshipDay, HurtsTheDinosaurThatStandsWithItsBackToIt) {
 INSTANTIATE_TEST_SUITE_P(Campaign, GunshipDay, testing::Values(7, 8, 10, 13, 15),
                          testing::PrintToStringParamName());
 
-/// Day 3's officers come one at a time: the platform's, then the one a police car lets out behind
-/// the dinosaur. A player who walks on until hit, turns to the shooter half a second later and
-/// walks up to bite him catches both, and keeps more than 40 of its life.
-TEST(Campaign, DayThreesOfficersAreCaughtOneAtATimeByAPlayerWhoTurnsWhenHit) {
-  constexpr double kCrowd = 140;   // the platform, where a newcomer stops to eat
-  constexpr double kWalkTo = 210;  // before the train, past where the police car comes
+/// Day 3's officer is met on his own, past the platform's crowd. A player who stops within his
+/// range, walks on until hit, turns to the shooter half a second later and walks up to bite him
+/// catches him, and keeps more than 70 of its life.
+TEST(Campaign, DayThreesOfficerIsCaughtByAPlayerWhoTurnsWhenHit) {
+  constexpr double kCrowd = 140;   // on the platform, 15 m short of the officer
+  constexpr double kWalkTo = 210;  // before the train
   for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
     Sitting sitting(seed, 3);
     const game::Game& game = sitting.game();
@@ -232,7 +232,7 @@ TEST(Campaign, DayThreesOfficersAreCaughtOneAtATimeByAPlayerWhoTurnsWhenHit) {
     hold("");
     EXPECT_TRUE(officers(1000).empty()) << "seed " << seed;
     EXPECT_EQ(most_at_once, 1) << "seed " << seed;
-    EXPECT_GT(game.dinosaur.zivot, 40) << "seed " << seed;
+    EXPECT_GT(game.dinosaur.zivot, 70) << "seed " << seed;
   }
 }
 
