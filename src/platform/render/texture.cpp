@@ -170,6 +170,8 @@ bool Texture::baked(const ColourEffect& effect) {
   same_effect_draws_ = std::exchange(last_effect_, effect) == effect ? same_effect_draws_ + 1 : 0;
   if (same_effect_draws_ < 2) return false;
   if (baked_ && baked_for_ == effect) return true;
+  // Pieces that share the texture under different effects would bake it by turns.
+  if (baked_ && baked_since_sweep_) return false;
   load();
   const Locked from(picture_.get());
   SdlTexture baked = make();
