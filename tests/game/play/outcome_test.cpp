@@ -2,6 +2,7 @@
 
 #include "game/model/hud.h"
 #include "game/play/failure.h"
+#include "game/play/screen.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -209,6 +210,57 @@ TEST_F(Outcome, AWreckedPoliceCarCountsItsDriverAndLeavesNoEffectBehind) {
   EXPECT_EQ(game.counters.pocet_crepin, 0);
   EXPECT_EQ(game.counters.pocet_skore, 0);
   EXPECT_TRUE(bodies("vybuch").empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The art that marks each day's goal, walked up to from the left. Boss days are won where the
+/// boss falls, and have none.
+struct GoalMark {
+  int day;
+  std::string_view art;
+};
+
+constexpr GoalMark kGoalMarks[] = {
+    {1, "signpost"}, {2, "goal_flag"}, {3, "goal_flag"}, {9, "goal_flag"}, {11, "goal_flag"}};
+
+/// Of the clips of that class, the one nearest the stage's x.
+const Clip* nearest_of_class(const Clip& under, std::string_view name, double x,
+                             const Clip* best = nullptr) {
+  for (const auto& child : under.children()) {
+    const auto* clip = dynamic_cast<const Clip*>(child.get());
+    if (!clip) continue;
+    const auto off = [x](const Clip& one) { return std::abs(one.global_position().x - x); };
+    if (clip->class_name() == name && (!best || off(*clip) < off(*best))) best = clip;
+    best = nearest_of_class(*clip, name, x, best);
+  }
+  return best;
+}
+
+TEST_F(Outcome, EachDayIsWonAsTheSnoutReachesTheMarkOfItsGoal) {
+  for (const auto& [day, art] : kGoalMarks) {
+    let_go();
+    open_day(day);
+    frames(40);
+    const Camera& camera = game.camera;
+    const Clip* mark =
+        nearest_of_class(*root, art, game.level.cielik_x * camera.mierka + camera.debug_sprite.x);
+    ASSERT_NE(mark, nullptr) << "day " << day;
+    const Vec2 at{fyz_x(game, mark->global_position().x), fyz_y(game, mark->global_position().y)};
+    game.counters.pocet_eaten = game.counters.pocet_ludi;
+    game.counters.pocet_destroyed = game.counters.pocet_aut;
+    cart().set_position(at - Vec2{12, 1});
+    cart().set_velocity({});
+    frames(10);
+    steer(kRight);
+    ASSERT_TRUE(frames_until([&] { return game.level.well_done_vybehlo; }, 120)) << "day " << day;
+    const double snout = fyz_x(game, jaw_clip(game).get("huba").global_position().x);
+    EXPECT_NEAR(snout, at.x, 1) << "day " << day;
+  }
 }
 
 }  // namespace
