@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // For all textures, whatever the window's size: past it, what was drawn longest ago is let go.
-constexpr std::size_t kTextureBudgetBytes = 40 << 20;
+constexpr std::size_t kTextureBudgetBytes = 48 << 20;
 // Under the curtain, where a slow frame shows little: all must be ready before it rises.
 constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
