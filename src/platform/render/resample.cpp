@@ -64,6 +64,7 @@ void tint_row(std::uint32_t* out, int width, std::uint32_t tint) {
   if (tint == 0xffffffff) return;
   const bool white = (tint & 0xffffff) == 0xffffff;
   for (std::uint32_t* pixel = out; pixel != out + width; ++pixel) {
+    if (*pixel == 0) continue;
     const std::uint32_t alpha = scaled(*pixel, tint, 24);
     *pixel = white ? (*pixel & 0xffffff) | alpha
                    : alpha | scaled(*pixel, tint, 16) | scaled(*pixel, tint, 8) |
@@ -99,7 +100,9 @@ void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to
     const auto down = static_cast<std::uint32_t>((v >> (kFractionBits - 8)) & 0xff);
     if (column >= 0 && row >= 0 && column < last_x && row < last_y) {
       const std::uint32_t* at = source.pixels + row * pitch + column;
-      out[x] = blend(at[0], at[1], at[pitch], at[pitch + 1], across, down);
+      // Flat fills and the clear around them weigh out to the same pixel: most of a cartoon's.
+      const bool flat = at[0] == at[1] && at[0] == at[pitch] && at[0] == at[pitch + 1];
+      out[x] = flat ? at[0] : blend(at[0], at[1], at[pitch], at[pitch + 1], across, down);
     } else {
       out[x] =
           blend(texel(source, column, row), texel(source, column + 1, row),
