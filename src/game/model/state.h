@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -118,6 +119,13 @@ struct Fire {
   int cislo_fire = 0;             ///< The next one.
 };
 
+/// What a hit's mark on the dinosaur shows, in metres: where it struck (a body's blow has no point,
+/// and is shown at the edge of the drawn dinosaur) and where it came from.
+struct Blow {
+  std::optional<Vec2> struck;
+  Vec2 source;
+};
+
 /// What people, police and engines share.
 struct Enemies {
   int smer_v = 1;           ///< The side that the next reinforcement comes from.
@@ -126,6 +134,8 @@ struct Enemies {
   double hlasitost = 1;     ///< Engine loudness.
   /// Shooters that may fire this frame: the screen's edge shows those out of view.
   std::vector<std::shared_ptr<const Body>> out_of_view;
+  /// What each of the hit marks shows, placed anew each frame as the view and the dinosaur move.
+  std::array<Blow, 4> hits;
 };
 
 /// The first of the looks of an item that can be thrown.

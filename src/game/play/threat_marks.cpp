@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kEdgeMarks = 6;
-constexpr int kHitMarks = 4;
+constexpr int kHitMarks = std::tuple_size_v<decltype(Enemies::hits)>;
 /// A mark keeps this far inside the screen, and below the life bars along the top. A threat that
 /// reaches further in than the inset is seen, and a mark would only cover it.
 constexpr double kInset = 24;
@@ -46,6 +46,57 @@ double degrees_toward(Vec2 from, Vec2 to) {
   return platform::to_degrees(std::atan2(line.y, line.x));
 }
 
+/// From where a hit's mark sits to where the blow came from, both on the screen. A body's blow sits
+/// where the line to its source leaves the drawn dinosaur's box: the body's own origin lies far off
+/// the middle of what is drawn, and the figure flips about it as it turns.
+std::pair<Vec2, Vec2> hit_line(const Game& game, const Blow& blow) {
+  const Vec2 source = on_screen(game, blow.source);
+  if (blow.struck) {
+    const Vec2 struck = on_screen(game, *blow.struck);
+    const Vec2 line = source - struck;
+    const double length = line.length();
+    return {length == 0 ? struck : struck + line * (kHitOffset / length), source};
+  }
+  const platform::Rect box = game.player().global_bounds();
+  const Vec2 line = source - box.centre();
+  const double across = line.x == 0 ? INFINITY : box.width / 2 / std::abs(line.x);
+  const double down = line.y == 0 ? INFINITY : box.height / 2 / std::abs(line.y);
+  const double reach = std::min(across, down);
+  return {std::isfinite(reach) ? box.centre() + line * reach : box.centre(), source};
+}
+
+void place_hit(const Game& game, Clip& hit, const Blow& blow) {
+  const auto [at, source] = hit_line(game, blow);
+  hit.set_position(within_edges(at));
+  if ((source - at).length() > 0) hit.set_rotation(degrees_toward(at, source));
+}
+
+void show_hit(Game& game, const Blow& blow) {
+  if (!game.hud.threats || !game.hud.threats->on_stage()) return;
+  int free = 0;
+  for (int n = 0; n < kHitMarks; ++n) {
+    const Clip& hit = mark(game, "hit", n + 1);
+    if (!hit.visible() || hit.alpha() < mark(game, "hit", free + 1).alpha()) free = n;
+    if (!hit.visible()) break;
+  }
+  Clip& hit = mark(game, "hit", free + 1);
+  game.enemies.hits[free] = blow;
+  platform::Tweens& tweens = game.runtime.tweens;
+  tweens.kill(hit);
+  place_hit(game, hit, blow);
+  hit.set_alpha(1);
+  hit.set_visible(true);
+  tweens.to(hit, 0.6, {.fade = 0, .delay = 0.4});
+}
+
+/// A mark stays by the side of the dinosaur that was struck, however it turns or the view moves.
+void follow_hits(const Game& game) {
+  for (int n = 0; n < kHitMarks; ++n) {
+    Clip& hit = mark(game, "hit", n + 1);
+    if (hit.visible()) place_hit(game, hit, game.enemies.hits[n]);
+  }
+}
+
 }  // namespace
 
 bool in_view(const BodyClip& clip) {
@@ -73,28 +124,11 @@ void mark_threats(Game& game) {
     edge.set_position(at);
     edge.get("pointer").set_rotation(degrees_toward(at, shooter));
   }
+  follow_hits(game);
 }
 
-void mark_hit(Game& game, Vec2 struck_at, Vec2 source_at) {
-  if (!game.hud.threats || !game.hud.threats->on_stage()) return;
-  const Vec2 struck = on_screen(game, struck_at);
-  const Vec2 source = on_screen(game, source_at);
-  const Vec2 line = source - struck;
-  if (line.length() == 0) return;
+void mark_hit(Game& game, Vec2 struck, Vec2 source) { show_hit(game, {struck, source}); }
 
-  Clip* free = &mark(game, "hit", 1);
-  for (int n = 1; n <= kHitMarks; ++n) {
-    Clip& hit = mark(game, "hit", n);
-    if (!hit.visible() || hit.alpha() < free->alpha()) free = &hit;
-    if (!hit.visible()) break;
-  }
-  platform::Tweens& tweens = game.runtime.tweens;
-  tweens.kill(*free);
-  free->set_position(within_edges(struck + line * (kHitOffset / line.length())));
-  free->set_rotation(degrees_toward(struck, source));
-  free->set_alpha(1);
-  free->set_visible(true);
-  tweens.to(*free, 0.6, {.fade = 0, .delay = 0.4});
-}
+void mark_blow(Game& game, Vec2 source) { show_hit(game, {std::nullopt, source}); }
 
 }  // namespace game

@@ -14,8 +14,9 @@ void warn_of(Game& game, const Body& threat);
 /// the bodies are drawn where the camera now shows them; it uses up the frame's list.
 void mark_threats(Game& game);
 
-/// Shows, on the side of the dinosaur that a blow came from, that it struck: at `struck`, from
-/// the way of `source`, both in metres.
+/// Shows that a shot struck the dinosaur at `struck`, from the way of `source`, both in metres.
 void mark_hit(Game& game, Vec2 struck, Vec2 source);
+/// Shows a body's blow on the side of the drawn dinosaur that faces `source`, in metres.
+void mark_blow(Game& game, Vec2 source);
 
 }  // namespace game

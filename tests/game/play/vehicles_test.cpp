@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "game/model/figure.h"
 #include "game/play/enemy_markers.h"
 #include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
@@ -100,13 +101,23 @@ TEST_F(Vehicles, TheMotorbikesChargeIsMarkedOnlyWhileItComesOnOutOfView) {
   EXPECT_THAT(sides_marked, SizeIs(2));
 }
 
-// However long it grinds against the dinosaur, a pass is one blow, and its mark points back the way
-// the bike came, bounce as it may.
+// However long it grinds against the dinosaur, a pass is one blow, and its mark stays on the side
+// of the drawn dinosaur that the bike came from, bounce as it may, facing either way and as it
+// turns.
 TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
-  for (const bool chase : {false, true}) {
+  std::set<std::pair<int, bool>> seen;  // facing, from the right
+  // Standing facing right, then left, then turning after it.
+  for (const auto& [turned, chase] : {std::pair{false, false}, {true, false}, {false, true}}) {
     play({.markers = marker("obj_auto19", {60, -1.01}), .day = 5});
     const BodyPtr bike = bodies("valec")[0];
+    if (turned) {
+      steer(kLeft);
+      frames(24);
+      let_go();
+    }
     double came_from = 1;
+    double blow_from = 0;
+    int watched = 0;
     bool fell_back = true;
     int blows = 0;
     for (int frame = 0; frame < 900; ++frame) {
@@ -117,17 +128,26 @@ TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
         fell_back = true;
         came_from = ahead(bike);
       }
+      // The blow shows from the next frame on, for half a second.
+      if (watched > 0 && --watched < 12) {
+        const Clip& hit = newest_hit_mark();
+        const double middle = game.player().global_bounds().centre().x;
+        if (hit.x() > 24 && hit.x() < 776) {
+          EXPECT_GT((hit.x() - middle) * blow_from, 0) << "on the other side, at frame " << frame;
+        }
+        EXPECT_GT(std::cos(hit.rotation() * M_PI / 180) * blow_from, 0) << frame;
+      }
       if (game.player().zivot == life) continue;
       ++blows;
       EXPECT_TRUE(fell_back) << "a second blow on one pass, at frame " << frame;
       fell_back = false;
-      // The next frame shows the blow.
-      frames(1);
-      EXPECT_GT(std::cos(newest_hit_mark().rotation() * M_PI / 180) * came_from, 0)
-          << "marked on the other side, at frame " << frame;
+      seen.insert({facing(*game.dinosaur.tgorm), came_from > 0});
+      blow_from = came_from;
+      watched = 13;
     }
-    EXPECT_GE(blows, 2) << chase;
+    EXPECT_GE(blows, 2) << turned << chase;
   }
+  EXPECT_THAT(seen, SizeIs(4));
 }
 
 // A bite as it reaches the jaws, or a jump that lands on it, beats the bike to its blow.

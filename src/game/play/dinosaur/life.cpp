@@ -99,7 +99,7 @@ void mirror_life(Game& game, Body& body) {
   if (record(body).meno != "tank_telo") return;
   Dinosaur& dinosaur = game.dinosaur;
   if (const auto from = std::exchange(game.player().struck_from, std::nullopt)) {
-    mark_hit(game, body.position(), *from);
+    mark_blow(game, *from);
   }
   read_life(game);
   if (dinosaur.zivot != dinosaur.zivot_stary && dinosaur.zivot_stary != 0) feel_loss(game);
