@@ -133,6 +133,7 @@ struct BodyClip : Clip {
   bool heli2 = false;
   bool ufo = false;
   bool ruka = false;             ///< A gun on an arm.
+  std::string_view title;        ///< What the boss bar calls it while it shows its life.
   std::optional<double> ubytok;  ///< Life lost to one hit; absent on what can't be hurt.
   double zivot_zaloha = 0;       ///< Life in the frame before.
   double povodne_y = 0;          ///< The height it was made at.

@@ -18,17 +18,6 @@ void write_counter(const ClipPtr& counter, std::string_view title, int done, int
   counter->get_text("t").set_text(fmt::format("{} {} : {}", title, done, total));
 }
 
-std::string_view owner_name(const BodyClip& clip) {
-  if (clip.meno == "gulomet") return "GUN";
-  if (clip.valec) return "BIKER";
-  if (clip.stihacka) return "JET";
-  if (clip.pilko) return "JET PACK";
-  if (clip.tank) return "TANK";
-  if (clip.ufo) return "SAUCER";
-  if (clip.heli) return "HELICOPTER";
-  return "ARMOURED CAR";
-}
-
 }  // namespace
 
 Hud Hud::placed_on(const Clip& root) {
@@ -66,7 +55,8 @@ void write_destroyed(Game& game) {
 }
 
 void name_boss_bar(Game& game, const BodyClip& owner) {
-  game.hud.ciara_boss->get_text("who").set_text(std::string(owner_name(owner)));
+  // Its kind flags are shared (guns carry the helicopters' flag): it says its own name.
+  if (!owner.title.empty()) game.hud.ciara_boss->get_text("who").set_text(std::string(owner.title));
 }
 
 void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {

@@ -208,6 +208,29 @@ TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
     EXPECT_EQ(says(), name);
     EXPECT_DOUBLE_EQ(bar.get("mc.bar").scale_x(), life / 100.0) << name;
   }
+  // Guns share the helicopters' flag, and a burning one has lost its kind's tag.
+  const BodyPtr gun = bodies("gulomet")[0];
+  record(gun).meno = "auto_znicit";
+  name_boss_bar(game, record(gun));
+  EXPECT_EQ(says(), "GUN");
+
+  // Each kind by what it is; a person hurt leaves the name alone.
+  for (const auto& [key, name] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"auto19", "BIKER"},
+           {"stihacka01", "JET"},
+           {"transporter02", "ARMOURED CAR"},
+           {"tank01", "TANK"},
+           {"heli01", "HELICOPTER"},
+           {"heli02", "HELICOPTER"},
+           {"ufo01", "SAUCER"},
+           {"gulomet01", "GUN"},
+           {"gulomet02", "GUN"},
+           {"gulomet03", "GUN"},
+           {"police02_h27_t23_r27_n27_lietanie", "JET PACK"},
+           {"police02_h20_t20_r20_n20_idle", "JET PACK"}}) {
+    name_boss_bar(game, record(make(key, {120, -20})));
+    EXPECT_EQ(says(), name) << key;
+  }
 }
 
 TEST_F(Vehicles, TheMotorbikeKeepsItsEngineWhenTheFbiBusIsWrecked) {

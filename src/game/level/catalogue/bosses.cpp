@@ -7,9 +7,10 @@ namespace {
 
 using R = BodyClip;
 
-void give_life(Draft& draft, double lost_per_hit) {
+void give_life(Draft& draft, std::string_view title, double lost_per_hit) {
   draft.clip->zivot = draft.clip->zivot_zaloha = 100;
   draft.clip->ubytok = lost_per_hit;
+  draft.clip->title = title;
 }
 
 void announce_boss(Draft& draft) {
@@ -21,13 +22,13 @@ void announce_boss(Draft& draft) {
 void hide_counter(Draft& draft) { draft.game.hud.destroyed->set_visible(false); }
 
 void motorbike(Draft& draft) {
-  give_life(draft, 0.2);
+  give_life(draft, "BIKER", 0.2);
   draft.clip->smerr = -1;
   if (draft.on_scene(scene::kRingRoad)) announce_boss(draft);
 }
 
 void jet(Draft& draft) {
-  give_life(draft, 0.15);
+  give_life(draft, "JET", 0.15);
   announce_boss(draft);
   draft.clip->smerr = 1;
   draft.clip->nedotykove_objekty = {"tycka"};
@@ -38,7 +39,7 @@ void jet(Draft& draft) {
 }
 
 void transporter(Draft& draft) {
-  give_life(draft, 0.04);
+  give_life(draft, "ARMOURED CAR", 0.04);
   hide_counter(draft);
   if (!draft.on_scene(scene::kOldTown)) announce_boss(draft);
   draft.def.fixed_rotation = true;
@@ -46,14 +47,14 @@ void transporter(Draft& draft) {
 }
 
 void tank(Draft& draft) {
-  give_life(draft, 12);
+  give_life(draft, "TANK", 12);
   hide_counter(draft);
   draft.clip->name = "tankopic";
   draft.game.audio.run_engine(Snd::truck_idle_snd, draft.game.audio.transform2);
 }
 
 void helicopter(Draft& draft, double lost_per_hit, double density) {
-  give_life(draft, lost_per_hit);
+  give_life(draft, "HELICOPTER", lost_per_hit);
   if (draft.game.session.levelka < 9) hide_counter(draft);
   draft.material.density = density;
   draft.def.angular_damping = 15;
@@ -72,7 +73,7 @@ void second_helicopter(Draft& draft) {
 }
 
 void saucer(Draft& draft) {
-  give_life(draft, 7);
+  give_life(draft, "SAUCER", 7);
   hide_counter(draft);
   draft.def.angular_damping = 0.15;
   draft.game.audio.run_engine(Snd::ufo_snd, draft.game.audio.transform2);
@@ -80,7 +81,7 @@ void saucer(Draft& draft) {
 
 template <int kLostPerHit>
 void gun(Draft& draft) {
-  give_life(draft, kLostPerHit);
+  give_life(draft, "GUN", kLostPerHit);
 }
 
 // clang-format off

@@ -82,6 +82,7 @@ void strap_on_jet_pack(Draft& draft) {
   Audio& audio = game.audio;
   const bool spawned = game.counters.casovac > 5;
   draft.clip->pilko = true;
+  draft.clip->title = "JET PACK";
   draft.def.fixed_rotation = true;
   draft.material.sensor = spawned;
   if (spawned) {
