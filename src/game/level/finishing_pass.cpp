@@ -38,15 +38,6 @@ void apply_scene_rules(Game& game) {
   }
 }
 
-// In the title, after the day: the goal of the counter shown.
-void name_the_goal(Game& game) {
-  Clip& title = *game.hud.day;
-  const bool wrecks = game.hud.destroyed->on_stage();
-  title.get("wreck_the_boss").set_visible(wrecks && game.level.boss_level);
-  title.get("destroy_all_cars").set_visible(wrecks && !game.level.boss_level);
-  title.get("eat_them_all").set_visible(game.hud.eaten->on_stage());
-}
-
 void finish_hud(Game& game) {
   for (const std::string_view name : kHudOrder) {
     if (auto* child = game.root.find_object(name)) game.root.add_child(*child);
@@ -56,7 +47,8 @@ void finish_hud(Game& game) {
   // A new player is shown the counter with the first bite.
   if (game.so9.get_int(store_key::kLevelik) == 1) game.hud.eaten->set_visible(false);
   game.hud.rest1->set_visible(true);
-  name_the_goal(game);
+  // In the title, after the day.
+  name_the_goal(game, *game.hud.day);
   game.hud.text_level->set_text("DAY  " + std::to_string(game.session.levelka));
 }
 

@@ -30,6 +30,11 @@ inline constexpr int kObservatory = 24;
 inline constexpr int kFarm = 33;
 }  // namespace scene
 
+/// The days won by eating the one boss, its rider or its pilot, however many else there are.
+inline constexpr bool won_by_eating_the_boss(int scene_frame) {
+  return scene_frame == scene::kRingRoad || scene_frame == scene::kRooftops;
+}
+
 /// A frame of the game scene that holds a level.
 struct LevelFrame {
   std::string_view label;

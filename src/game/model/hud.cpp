@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kHints[] = {"sipka_lava", "sipka_prava", "eat_them_all",
-                                       "destroy_all_cars", "go"};
+constexpr std::string_view kHints[] = {"sipka_lava",       "sipka_prava",   "eat_them_all",
+                                       "destroy_all_cars", "beat_the_boss", "go"};
 
 void write_counter(const ClipPtr& counter, std::string_view title, int done, int total) {
   if (!counter || !counter->on_stage()) return;
@@ -52,6 +52,20 @@ void write_eaten(Game& game) {
 void write_destroyed(Game& game) {
   const Counters& counters = game.counters;
   write_counter(game.hud.destroyed, "DESTROYED", counters.pocet_destroyed, counters.pocet_aut);
+}
+
+void name_the_goal(const Game& game, Clip& texts) {
+  const bool wrecks = game.hud.destroyed->on_stage();
+  const bool eats = game.hud.eaten->on_stage();
+  // Such a day counts the others it holds, but eating them all is not what wins it.
+  const bool boss = eats && won_by_eating_the_boss(game.scene_frame());
+  const auto show = [&texts](std::string_view name, bool shown) {
+    if (Clip* text = texts.find(name)) text->set_visible(shown);
+  };
+  show("wreck_the_boss", wrecks && game.level.boss_level);
+  show("destroy_all_cars", wrecks && !game.level.boss_level);
+  show("eat_them_all", eats && !boss);
+  show("beat_the_boss", boss);
 }
 
 void name_boss_bar(Game& game, const BodyClip& owner) {

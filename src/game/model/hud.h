@@ -42,6 +42,9 @@ inline constexpr double kWellDoneParkedX = 666;
 void write_eaten(Game& game);
 void write_destroyed(Game& game);
 
+/// Shows which of the goal's texts in `texts` (the day's title, the hint) the day has.
+void name_the_goal(const Game& game, platform::Clip& texts);
+
 /// The boss bar is shared by every boss, gun and chaser: it says whose life it shows.
 void name_boss_bar(Game& game, const BodyClip& owner);
 

@@ -93,8 +93,7 @@ void send_back(Game& game, BodyClip& goal) {
   if (helper.visible() || level.ukazovanie_spat || level.restart_vybehnuty) return;
   level.ukazovanie_spat = true;
   show_hint(game, {"sipka_lava"}, 6);
-  helper.get("destroy_all_cars").set_visible(game.hud.destroyed->on_stage());
-  helper.get("eat_them_all").set_visible(game.hud.eaten->on_stage());
+  name_the_goal(game, helper);
   game.audio.zvuk_ch = game.audio.effect(Snd::prazdne_snd);
   // The dinosaur keeps its mark, since nothing would give it again.
   if (&goal != &game.player()) goal.meno = "tycka_ciel";

@@ -25,8 +25,10 @@ TEST_F(LevelStart, EveryLevelFileBuildsWithoutComplaint) {
     EXPECT_THAT(logged, IsEmpty());
     Clip& title = *game.hud.day;
     const int goals = title.get("destroy_all_cars").visible() +
-                      title.get("wreck_the_boss").visible() + title.get("eat_them_all").visible();
+                      title.get("wreck_the_boss").visible() + title.get("eat_them_all").visible() +
+                      title.get("beat_the_boss").visible();
     EXPECT_EQ(goals, 1) << "the title names one goal";
+    EXPECT_EQ(title.get("beat_the_boss").visible(), day == 5 || day == 12);
     EXPECT_EQ(title.get("wreck_the_boss").visible(),
               game.level.boss_level && game.hud.destroyed->on_stage());
   }

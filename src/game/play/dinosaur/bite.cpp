@@ -23,9 +23,8 @@ constexpr int kFramesPerChew = 15;
 
 bool boss_eaten(const Game& game) {
   const Counters& counters = game.counters;
+  if (won_by_eating_the_boss(game.scene_frame())) return counters.pocet_eaten == 1;
   switch (game.scene_frame()) {
-    case scene::kRingRoad:
-    case scene::kRooftops: return counters.pocet_eaten == 1;
     case scene::kCoastRoad: return counters.pocet_eaten == counters.pocet_ludi;
     case scene::kOldTown: return counters.pocet_eaten >= counters.pocet_ludi;
     default: return false;
