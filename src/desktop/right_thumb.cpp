@@ -50,17 +50,19 @@ std::string_view hanging(const platform::Clip& jaw) {
   return {};
 }
 
-/// Frames until a thing driving fast at the mouth reaches it; none for one that isn't, such as
-/// prey that the dinosaur runs down.
+/// Frames until a thing driving fast at the mouth reaches it, 0 once it has and is still under it;
+/// none for one that isn't, such as prey that the dinosaur runs down.
 std::optional<double> frames_to_mouth(const game::Game& game, const game::Body& thing) {
   const double way = game::faces_left(game) ? -1 : 1;
   if (-thing.velocity().x * way < kFastApproach) return std::nullopt;
   const double closing = (game.dinosaur.cart->velocity().x - thing.velocity().x) * way;
   const platform::Rect box = game::record(thing).global_bounds();
   const double front = way > 0 ? box.x : box.right();
+  const double back = way > 0 ? box.right() : box.x;
   const double mouth = game::jaw_clip(game).get("huba").global_position().x;
-  const double gap = (front - mouth) * way;
-  if (gap < 0) return std::nullopt;
+  if ((back - mouth) * way < 0) return std::nullopt;
+  // Clicked as it already rides in under the head, the jaws snap at once.
+  const double gap = std::max((front - mouth) * way, 0.0);
   return gap / (closing * game::kTimeStep * game.camera.mierka);
 }
 

@@ -485,20 +485,28 @@ TEST_F(Biting, APoliceCarChargingAtTheDinosaurIsCaughtByAClickAsItComesIntoView)
 }
 
 // The bike is no prey to eat, yet a bite is what a newcomer tries on it first; and a bite that
-// meets it spares the dinosaur its blow.
+// meets it spares the dinosaur its blow. Clicked late, as it already rides in under the head, the
+// jaws snap at once and still have it.
 TEST_F(Biting, AMotorbikeChargingAtTheDinosaurIsBittenByAClickAsItComes) {
-  int bitten = 0;
-  for (int attempt = 0; attempt < kTries; ++attempt) {
-    open({.markers = game::marker("obj_auto19", {45, -1.01}), .day = 5});
-    frames(30);
-    const game::BodyPtr bike = bodies("valec")[0];
-    const auto ahead = [&] { return bike->position().x - game.dinosaur.cart->position().x; };
-    ASSERT_TRUE(frames_until([&] { return ahead() < 16 - 0.5 * attempt; }, 200));
-    click(game::record(bike).global_bounds(), attempt, 2);
-    frames(48);
-    bitten += game::record(bike).zivot < 100 && game.player().zivot == 100 ? 1 : 0;
+  const struct {
+    double at, step;
+    bool spared;
+  } clicks[] = {{16, 0.5, true}, {8, 0.3, false}, {6, 0.3, false}, {4, 0.3, false}};
+  for (const auto& [at, step, spared] : clicks) {
+    int bitten = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      open({.markers = game::marker("obj_auto19", {45, -1.01}), .day = 5});
+      frames(30);
+      const game::BodyPtr bike = bodies("valec")[0];
+      const auto ahead = [&] { return bike->position().x - game.dinosaur.cart->position().x; };
+      ASSERT_TRUE(frames_until([&] { return ahead() < at - step * attempt; }, 200));
+      click(game::record(bike).global_bounds(), attempt, 2);
+      frames(48);
+      const bool hurt = game.player().zivot < 100;
+      bitten += game::record(bike).zivot < 100 && !(spared && hurt) ? 1 : 0;
+    }
+    EXPECT_GE(bitten, 8) << at << " m ahead";
   }
-  EXPECT_GE(bitten, 8);
 }
 
 TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {

@@ -150,7 +150,8 @@ TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
   EXPECT_THAT(seen, SizeIs(4));
 }
 
-// A bite as it reaches the jaws, or a jump that lands on it, beats the bike to its blow.
+// A bite as it reaches the jaws, or a jump that lands on it, beats the bike to its blow, flashes
+// it, and the boss bar says how many such answers are left.
 TEST_F(Vehicles, AMotorbikeIsBittenOrStampedOnAsItComes) {
   const std::function<void(const BodyPtr&)> answers[] = {
       [&](const BodyPtr& bike) {
@@ -168,9 +169,17 @@ TEST_F(Vehicles, AMotorbikeIsBittenOrStampedOnAsItComes) {
   for (const auto& answer : answers) {
     play({.markers = marker("obj_auto19", {40, -1.01}), .day = 5});
     const BodyPtr bike = bodies("valec")[0];
+    bool flashed = false;
     answer(bike);
-    ASSERT_TRUE(frames_until([&] { return ahead(bike) < -15; }, 100));
-    EXPECT_EQ(record(bike).zivot, 80);
+    ASSERT_TRUE(frames_until(
+        [&] {
+          flashed = flashed || record(bike).colour() != platform::ColourEffect{};
+          return ahead(bike) < -15;
+        },
+        100));
+    EXPECT_EQ(record(bike).zivot, 75);
+    EXPECT_TRUE(flashed);
+    EXPECT_EQ(game.hud.ciara_boss->get_text("who").text(), "BIKER: 3 HITS LEFT");
     EXPECT_EQ(game.player().zivot, 100);
   }
 }
@@ -189,7 +198,7 @@ TEST_F(Vehicles, AMotorbikePinnedAgainstAWallTakesEveryBite) {
     bite(kLow);
     frames(32);
   }
-  EXPECT_EQ(record(bike).zivot, 40);
+  EXPECT_EQ(record(bike).zivot, 25);
   EXPECT_LT(std::abs(ahead(bike)), 15) << "it fell back";
 }
 
@@ -201,8 +210,8 @@ TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
   const auto says = [&] { return bar.get_text("who").text(); };
   EXPECT_TRUE(bar.visible());
   EXPECT_EQ(says(), "BIKER");
-  for (const auto& [enemy, life, name] :
-       {std::tuple{bodies("gulomet")[0], 66, "GUN"}, {bodies("valec")[0], 80, "BIKER"}}) {
+  for (const auto& [enemy, life, name] : {std::tuple{bodies("gulomet")[0], 66, "GUN"},
+                                          {bodies("valec")[0], 80, "BIKER: 4 HITS LEFT"}}) {
     record(enemy).zivot = life;
     frames(1);
     EXPECT_EQ(says(), name);

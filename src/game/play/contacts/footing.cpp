@@ -73,7 +73,8 @@ void Footing::enter(BodyClip& zone) {
 // A bike that grinds on under the body would hurt again and again: a pass is one blow, and it has
 // to fall back before it can strike again.
 void Footing::ram(BodyClip& bike, const Body& body) {
-  if (bike.has_struck || !hurt(kMotorbikeDamage)) return;
+  const bool bitten = record(*game_.dinosaur.final_body_koleso3).ham;
+  if (bike.has_struck || bitten || !hurt(kMotorbikeDamage)) return;
   bike.has_struck = true;
   // The blow bounces it about: the way it rides says where it came from.
   game_.player().struck_from = body.position() - Vec2{bike.smerr * kRunUp, 0};

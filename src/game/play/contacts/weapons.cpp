@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "game/play/burning.h"
 #include "game/play/vehicle_kind.h"
+#include "game/play/vehicles/motorbike.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,6 @@ double fire_damage(const BodyClip& enemy) {
 /// A bite or a stamp on the motorbike. Jaws and feet touch it for a few frames, so that is one blow
 /// a second at most; once a pass would spare a bike that pushes on against a wall, as it never
 /// falls back. A bike met like that has lost its chance to strike on this pass.
-constexpr double kBlowOnBike = 20;
 constexpr int kFramesBetweenBlowsOnBike = 24;
 
 void hit_bike(const Game& game, BodyClip& bike) {
@@ -81,7 +81,11 @@ void Weapons::touch(const platform::Contact& contact) {
   } else if (weapon == dinosaur.cart.get()) {
     // What blocks the dinosaur's way is too near for the mouth, yet a bite must clear it.
     const bool in_the_way = contact.solid && contact.normal.x * dinosaur.znamienko > 0.5;
-    if (in_the_way && record(dinosaur.final_body_koleso3).ham) crush(game_, record(target));
+    const bool snapping = record(dinosaur.final_body_koleso3).ham;
+    if (in_the_way && snapping) crush(game_, record(target));
+    // The bike rides in under the head faster than the jaws come down to it: jaws that snap as
+    // it arrives have it.
+    if (snapping && record(target).meno == "valec") in_mouth_.push_back(target.shared_from_this());
   } else if (weapon == dinosaur.final_body_koleso1.get() ||
              weapon == dinosaur.final_body_koleso2.get()) {
     stomp(clip, target);

@@ -1,5 +1,9 @@
 #include "game/play/vehicles/motorbike.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "game/level/factory.h"
 #include "game/play/engine_sound.h"
 #include "game/play/hurt.h"
@@ -55,6 +59,16 @@ void herald(Game& game, const Body& body) {
   }
 }
 
+/// A blow flashes the bike and the boss bar, and the bar says how many more it takes; fire's
+/// steady loss only moves the bar.
+void show_blows(Game& game, BodyClip& bike, double life_before) {
+  if (!update_life_bar(game, bike) || bike.zivot <= 0) return;
+  if (life_before - bike.zivot >= kBlowOnBike / 2) blink_boss(game, bike);
+  const int left = static_cast<int>(std::ceil(bike.zivot / kBlowOnBike));
+  game.hud.ciara_boss->get_text("who").set_text(
+      fmt::format("{}: {} {} LEFT", bike.title, left, left == 1 ? "HIT" : "HITS"));
+}
+
 void unseat_rider(Game& game, Body& body) {
   game.hand_over.statickost = false;
   objekt(game, body.position(), 0, "police02_h24_t24_r24_n24_stumble_back1_loop");
@@ -73,7 +87,7 @@ void ride_motorbike(Game& game, Body& body) {
   vyvazuj(body);
   push_chaser(body, 10);
   turn_chaser(game, body, 30);
-  update_life_bar(game, bike);
+  show_blows(game, bike, bike.zivot_zaloha);
   if (bike.zivot <= 0) unseat_rider(game, body);
 }
 

@@ -8,4 +8,7 @@ namespace game {
 /// leaves its rider on foot.
 void ride_motorbike(Game& game, Body& body);
 
+/// What a bite or a landing on it takes, of its life of 100: four good answers end it.
+inline constexpr double kBlowOnBike = 25;
+
 }  // namespace game
