@@ -115,6 +115,11 @@ game::BodyPtr thing_at(const game::Game& game, Vec2 stage_point) {
   return found.body;
 }
 
+platform::Vec2 spot_in(const platform::Rect& box, platform::Vec2 offset) {
+  return {box.x + std::clamp(offset.x, 0.0, box.width),
+          box.y + std::clamp(offset.y, 0.0, box.height)};
+}
+
 platform::Rect drawn_bounds(const platform::DisplayObject& object) {
   const platform::Matrix to_stage = object.global_matrix();
   platform::Rect box = to_stage.apply(platform::bounds_of(object.graphic()));

@@ -23,6 +23,10 @@ double aim_error(const game::Game& game, platform::Vec2 stage_target);
 /// Pixels from the mouth to the target.
 double from_mouth(const game::Game& game, platform::Vec2 stage_target);
 
+/// The point at `offset` from the box's top left, held inside the box: a clicked spot on a thing
+/// that has moved or shrunk since.
+platform::Vec2 spot_in(const platform::Rect& box, platform::Vec2 offset);
+
 /// Its box on the stage with the hidden parts left out: a person lying down keeps the hidden parts
 /// of its standing figure, which reach some 70 px above what lies on the ground.
 platform::Rect drawn_bounds(const platform::DisplayObject& object);

@@ -122,9 +122,7 @@ Vec2 RightThumb::target(const game::Game& game) const {
   if (hold_ == Hold::kResting) return pointer_;
   const game::BodyPtr thing = thing_.lock();
   if (!thing || !thing->alive()) return stage_point(game, target_);
-  const platform::Rect box = game::record(thing).global_bounds();
-  return {box.x + std::clamp(spot_.x, 0.0, box.width),
-          box.y + std::clamp(spot_.y, 0.0, box.height)};
+  return spot_in(game::record(thing).global_bounds(), spot_);
 }
 
 void RightThumb::release(const game::Game& game) {

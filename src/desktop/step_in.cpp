@@ -190,9 +190,7 @@ bool StepIn::rest(const game::Game& game, const game::Body& thing, bool fleeing)
 Vec2 StepIn::spot() const {
   const game::BodyPtr thing = thing_.lock();
   if (!thing) return {};
-  const platform::Rect box = game::record(thing).global_bounds();
-  return {box.x + std::clamp(spot_.x, 0.0, box.width),
-          box.y + std::clamp(spot_.y, 0.0, box.height)};
+  return spot_in(game::record(thing).global_bounds(), spot_);
 }
 
 }  // namespace desktop
