@@ -1,5 +1,6 @@
 #include "game/play/level_end.h"
 
+#include "game/play/dinosaur/bite.h"
 #include "game/play/dinosaur/rig.h"
 #include "game/play/failure.h"
 #include "game/play/level_control.h"
@@ -10,13 +11,13 @@ namespace {
 /// How far short of the goal still counts as there, in metres.
 constexpr double kGoalReach = 4;
 
-void count_last_mouthful(Game& game) {
-  Counters& counters = game.counters;
-  const Clip& jaw = jaw_clip(game);
-  if (!jaw_holds(jaw, "zradlo") && !jaw_holds(jaw, "ovecka")) return;
+// The last one still in the jaws is swallowed at the goal, and so counted like any other. One
+// already being chewed has been counted, and a sheep never counts.
+void swallow_last_mouthful(Game& game) {
+  const Counters& counters = game.counters;
+  if (!holds_uncounted(jaw_clip(game))) return;
   if (counters.pocet_eaten != counters.pocet_ludi - 1) return;
-  ++counters.pocet_eaten;
-  write_eaten(game);
+  vykonaj_create(game);
 }
 
 // At or above: an uncounted officer or an extra wreck must not spoil a goal that was met.
@@ -108,7 +109,7 @@ void end_level(Game& game, Body& body) {
   if (game.dinosaur.poskodenie_retaze || level.well_done_vybehlo) return;
   if (!level.boss_level && game.dinosaur.cart->position().x <= level.cielik_x - kGoalReach) return;
 
-  count_last_mouthful(game);
+  swallow_last_mouthful(game);
   if (!goal_met(game)) return send_back(game, goal);
   goal.meno = "xxx";
   cheer(game.audio);

@@ -36,8 +36,11 @@ bool counts_as_vehicle(const BodyClip& clip) {
   return kVehicles.has(clip.meno);
 }
 
-/// Sheep feed the fire and don't count.
-bool counts_as_person(const BodyClip& clip) { return is_person(clip) && clip.typ != "ovecka"; }
+/// Sheep feed the fire and don't count; the police cars and the fleeing bus count with the people.
+bool counts_as_meal(const BodyClip& clip) {
+  if (is_person(clip)) return clip.typ != "ovecka";
+  return clip.meno == "auto" && (clip.policecar.has_value() || clip.bus2);
+}
 
 /// What is left to do, and how to find it.
 struct Targets {
@@ -79,20 +82,13 @@ bool near_the_end(const Game& game) {
 /// Not once the day is won or lost.
 bool counting(const Game& game, const ClipPtr& counter) {
   const Level& level = game.level;
-  return counter && counter->on_stage() && !level.boss_level && !level.well_done_vybehlo &&
-         !level.restart_vybehnuty;
+  return counter && counter->on_stage() && !level.well_done_vybehlo && !level.restart_vybehnuty;
 }
 
 int vehicles_left(const Game& game) {
-  if (!counting(game, game.hud.destroyed) || !near_the_end(game)) return 0;
+  // A boss day is won where the boss falls.
+  if (game.level.boss_level || !counting(game, game.hud.destroyed) || !near_the_end(game)) return 0;
   return std::max(0, game.counters.pocet_aut - game.counters.pocet_destroyed);
-}
-
-/// Who hangs from the jaws counts once swallowed.
-int eaten_or_held(const Game& game) {
-  const Clip& jaw = jaw_clip(game);
-  const bool held = jaw.label() == "zranie" && jaw_holds(jaw, "zradlo");
-  return game.counters.pocet_eaten + (held ? 1 : 0);
 }
 
 /// People still to eat before a shut gate near by opens; none if there is no such gate.
@@ -102,14 +98,17 @@ int eaten_short_of_gate(const Game& game) {
   for (const BodyPtr& body : game.the_world->bodies()) {
     const BodyClip& gate = record(body);
     if (gate.meno != "zachytka" || std::abs(body->position().x - from) > kNearTheGate) continue;
-    short_of = std::max(short_of, gate.vzd - eaten_or_held(game));
+    short_of = std::max(short_of, gate.vzd - game.counters.pocet_eaten);
   }
   return short_of;
 }
 
+// Says what the counter says. Who hangs from the jaws is counted at the next click, so until then
+// it says nothing.
 int people_left(const Game& game) {
-  if (!counting(game, game.hud.eaten)) return 0;
-  const int left = std::max(0, game.counters.pocet_ludi - eaten_or_held(game));
+  if (!counting(game, game.hud.eaten) || won_by_eating_the_boss(game.scene_frame())) return 0;
+  if (holds_uncounted(jaw_clip(game))) return 0;
+  const int left = std::max(0, game.counters.pocet_ludi - game.counters.pocet_eaten);
   if (const int at_gate = std::min(left, eaten_short_of_gate(game)); at_gate > 0) return at_gate;
   return near_the_end(game) || left <= kFewLeft ? left : 0;
 }
@@ -118,7 +117,7 @@ Targets targets_left(const Game& game) {
   // The hint says what is left itself.
   if (game.hud.helper->visible()) return {};
   if (const int left = vehicles_left(game)) return {left, "WRECK", counts_as_vehicle};
-  if (const int left = people_left(game)) return {left, "EAT", counts_as_person};
+  if (const int left = people_left(game)) return {left, "EAT", counts_as_meal};
   return {};
 }
 

@@ -51,6 +51,29 @@ TEST_F(Outcome, TheLastMouthfulCountsAtTheGoalAndTheWinIsTalliedAndKept) {
   EXPECT_EQ(game.so9.get_int(store_key::kLevelikPosledny), 11);
 }
 
+// Once its goal has been touched, a boss day looks at the jaws every frame, wherever the dinosaur
+// is: the one being chewed was counted as the chewing began, and must not be counted again.
+TEST_F(Outcome, EachPersonCountsOnceThoughTheGoalSeesThemInTheJaws) {
+  const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  play({.markers = marker(person, {5.4, -1.2}) + "," + marker(person, {-40, -1.2}) + "," +
+                   marker(person, {-50, -1.2}),
+        .day = 6,
+        .counters = R"("eaten")"});
+  go_to_goal();
+  ASSERT_FALSE(game.level.well_done_vybehlo);
+  cart().set_position({0, -0.8});
+  frames(3);
+  game.counters.pocet_eaten = 1;
+  bite(kLittleLow);
+  ASSERT_TRUE(holding("zradlo"));
+  EXPECT_EQ(game.counters.pocet_eaten, 1) << "held, not yet swallowed";
+  tap();
+  frames(30);
+  EXPECT_EQ(game.counters.pocet_eaten, 2);
+  EXPECT_FALSE(game.level.well_done_vybehlo) << "one is still left";
+  EXPECT_EQ(game.hud.eaten->get_text("t").text(), "EATEN 2 : 3");
+}
+
 TEST_F(Outcome, TheWayToTheGoalPointsWhereTheGoalIsEachTime) {
   play();
   const Clip& arrow = game.hud.helper->get("sipka_prava");
@@ -122,17 +145,23 @@ TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNeares
     /// One more stands in reach, and hangs from the jaws.
     bool bitten = false;
     std::string_view says;
+    int day = 10;
   };
   const Case kCases[] = {
       {"at a gate that wants two", true, 0, 0, false, "2 MORE TO EAT"},
-      {"at a gate that wants two, with one in the jaws", true, 0, 0, true, "1 MORE TO EAT"},
+      {"at a gate that wants two, with one in the jaws", true, 0, 0, true, ""},
       {"at a gate that has opened, four left", true, 2, 2, false, ""},
       {"with two left in all", false, 2, 0, false, "2 MORE TO EAT"},
+      {"with two left, one of them in the jaws", false, 3, 0, true, ""},
       {"far from the end, with four left", false, 0, 0, false, ""},
+      {"on a boss day won by eating them all, two left", false, 2, 0, false, "2 MORE TO EAT", 6},
+      {"on a day won by eating its boss alone", false, 2, 0, false, "", 5},
   };
   for (const Case& test : kCases) {
     const std::string in_reach = test.bitten ? "," + marker(person, {5.4, -1.2}) : "";
-    play({.markers = people + in_reach + (test.at_gate ? gate : ""), .counters = R"("eaten")"});
+    play({.markers = people + in_reach + (test.at_gate ? gate : ""),
+          .day = test.day,
+          .counters = R"("eaten")"});
     game.counters.pocet_eaten = test.eaten;
     game.counters.pocet_ludi += test.more;
     if (test.bitten) bite(kLittleLow);
@@ -143,6 +172,20 @@ TEST_F(Outcome, AtAGateThatWantsMoreEatenOrWithFewLeftTheScreenPointsToTheNeares
     EXPECT_EQ(game.hud.threats->get_text("left").text(), test.says) << test.where;
     EXPECT_LT(pointer.x(), 100) << test.where << ": at the left edge, toward the one behind";
   }
+}
+
+// On the coast road the last to eat may be the coach, wrecked for its driver.
+TEST_F(Outcome, ThePointerToThoseLeftFindsTheFleeingBusToo) {
+  play({.markers = marker("obj_auto20", {40, -2}) + "," +
+                   marker("obj_clovek01_h03_t04_r04_n01_idle_statik", {-60, -1.2}),
+        .day = 6,
+        .counters = R"("eaten")"});
+  ASSERT_EQ(game.counters.pocet_ludi, 2);
+  frames(3);
+  const Clip& pointer = game.hud.threats->get("target");
+  ASSERT_TRUE(pointer.visible());
+  EXPECT_EQ(game.hud.threats->get_text("left").text(), "2 MORE TO EAT");
+  EXPECT_GT(pointer.x(), 100) << "toward the bus ahead, the nearer";
 }
 
 // Over the failed screen it would say what is left of a day that is over, beside its buttons.

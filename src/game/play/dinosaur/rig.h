@@ -41,6 +41,11 @@ inline bool jaw_holds(const Clip& jaw, std::string_view what) {
   return held && held->visible() && jaw.frame() >= jaw_frame::kCatch;
 }
 
+/// A person caught and not yet swallowed: each counts as eaten once, as the chewing begins.
+inline bool holds_uncounted(const Clip& jaw) {
+  return jaw.label() == "zranie" && jaw_holds(jaw, "zradlo");
+}
+
 /// The picture of the vehicle in the jaw, or null.
 inline Clip* held_vehicle(const Clip& jaw) {
   if (!jaw_holds(jaw, "auto")) return nullptr;
