@@ -202,6 +202,29 @@ TEST_F(Vehicles, AMotorbikePinnedAgainstAWallTakesEveryBite) {
   EXPECT_LT(std::abs(ahead(bike)), 15) << "it fell back";
 }
 
+// A landing that stays on the bike, however long it rides under the feet, is the one blow the
+// player made.
+// A landing that lasts, the feet on the bike all the while as it rocks the dinosaur, is the one
+// blow the player made, and the bar says so; a bite made on it then is another.
+TEST_F(Vehicles, ALongLandingOnTheMotorbikeIsOneBlow) {
+  play({.markers = marker("obj_auto19", {12, -1.01}) + "," + marker("klb1_", {12, -1.01}),
+        .day = 5});
+  const BodyPtr bike = bodies("valec")[0];
+  frames(10);
+  cart().set_transform(bike->position() + Vec2{0, -5}, 0);
+  ASSERT_TRUE(reaches("land", 30));
+  // Held off its feet, it comes down on the bike again every second.
+  for (int frame = 0; frame < 72; ++frame) {
+    game.player().get("gorm").goto_and_play("jump_down");
+    frames(1);
+  }
+  EXPECT_EQ(record(bike).zivot, 75);
+  EXPECT_EQ(game.hud.ciara_boss->get_text("who").text(), "BIKER: 3 HITS LEFT");
+  bite(kLow);
+  frames(30);
+  EXPECT_EQ(record(bike).zivot, 50);
+}
+
 // The gun on the agents' bus moves the boss bar too, so the bar names whose life it shows.
 TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
   play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),

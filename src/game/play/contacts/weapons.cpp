@@ -1,6 +1,8 @@
 #include "game/play/contacts/weapons.h"
 
 #include <algorithm>
+#include <utility>
+
 #include "game/play/burning.h"
 #include "game/play/vehicle_kind.h"
 #include "game/play/vehicles/motorbike.h"
@@ -55,9 +57,14 @@ double fire_damage(const BodyClip& enemy) {
 /// falls back. A bike met like that has lost its chance to strike on this pass.
 constexpr int kFramesBetweenBlowsOnBike = 24;
 
-void hit_bike(const Game& game, BodyClip& bike) {
+/// Feet off the motorbike this long have left it: the next landing on it is another blow.
+constexpr int kFramesOffBike = 8;
+
+/// `answer` is the landing's or the snap's own mark: however long either stays on the bike, it is
+/// the one blow the player made.
+void hit_bike(const Game& game, BodyClip& bike, bool& answer) {
   const int now = game.counters.casovac;
-  if (bike.meno != "valec" || now < bike.next_blow) return;
+  if (bike.meno != "valec" || std::exchange(answer, true) || now < bike.next_blow) return;
   bike.next_blow = now + kFramesBetweenBlowsOnBike;
   bike.has_struck = true;
   bike.zivot -= kBlowOnBike;
@@ -100,6 +107,9 @@ void Weapons::touch(const platform::Contact& contact) {
 }
 
 void Weapons::end() {
+  // A bike rocks the dinosaur that lands on it, so the landing lasts until the feet leave it.
+  if (game_.counters.casovac - feet_on_bike_ > kFramesOffBike) landed_on_bike_ = false;
+  if (!record(game_.dinosaur.final_body_koleso3).ham) bit_bike_ = false;
   bite();
   scorch();
   smoulder();
@@ -108,8 +118,9 @@ void Weapons::end() {
 }
 
 void Weapons::stomp(BodyClip& foot, Body& target) {
+  if (record(target).meno == "valec") feet_on_bike_ = game_.counters.casovac;
   if (foot.smrt) {
-    hit_bike(game_, record(target));
+    hit_bike(game_, record(target), landed_on_bike_);
     crush(game_, record(target));
     knock_over(record(target));
   } else if (!target.shapes().front()->is_sensor()) {
@@ -144,7 +155,7 @@ void Weapons::bite() {
   const Body& mouth = *game_.dinosaur.final_body_koleso3;
   BodyPtr nearest;
   for (const BodyPtr& body : in_mouth_) {
-    hit_bike(game_, record(body));
+    hit_bike(game_, record(body), bit_bike_);
     if (!fits_in_jaw(record(body))) continue;
     if (!nearest || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth)) nearest = body;
   }

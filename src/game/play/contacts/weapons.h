@@ -35,6 +35,11 @@ class Weapons {
   std::map<int, std::pair<BodyPtr, int>> smouldering_;
   /// The ids of each thrown body and what it has hit.
   std::set<std::pair<int, int>> struck_;
+  /// The landing under way, and the snap, have met the motorbike.
+  bool landed_on_bike_ = false;
+  bool bit_bike_ = false;
+  /// The last frame in which a foot touched it.
+  int feet_on_bike_ = 0;
 };
 
 }  // namespace game
