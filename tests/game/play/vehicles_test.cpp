@@ -225,6 +225,42 @@ TEST_F(Vehicles, ALongLandingOnTheMotorbikeIsOneBlow) {
   EXPECT_EQ(record(bike).zivot, 50);
 }
 
+// Fire hurts the bike wherever the breath is drawn over it, the rider too, though the puffs swell
+// far past their particles and the rider's shapes are sensors, which the particles don't meet.
+TEST_F(Vehicles, FireHurtsTheMotorbikeWhereItIsDrawnOverIt) {
+  for (const double aim : {4, 6, 25}) {
+    play({.markers = marker("obj_auto19", {16, -1.01}) + "," + marker("klb1_", {16, -1.01}),
+          .day = 5});
+    const BodyPtr bike = bodies("valec")[0];
+    gape(aim);
+    int covered = 0, unhurt = 0;
+    bool was_covered = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      const double life = record(bike).zivot;
+      frames(1);
+      if (was_covered && record(bike).zivot == life) ++unhurt;
+      // The heart of each puff, without its soft rim, over the figure without its own margin.
+      const platform::Rect figure = record(bike).get("mc").global_bounds();
+      const Vec2 middle = Vec2{figure.width, figure.height} * 0.3;
+      const platform::Rect body =
+          platform::Rect::between(figure.centre() - middle, figure.centre() + middle);
+      was_covered = std::ranges::any_of(game.fire.pool, [&](const BodyPtr& particle) {
+        const Clip& puff = record(particle).get("mc");
+        const platform::Rect drawn = puff.global_bounds();
+        const double core = 0.3 * std::min(drawn.width, drawn.height);
+        return record(particle).aktivne && !puff.at_last_frame() &&
+               platform::Rect::between(drawn.centre() - Vec2{core, core},
+                                       drawn.centre() + Vec2{core, core})
+                   .meets(body);
+      });
+      covered += was_covered;
+    }
+    EXPECT_GT(covered, 15) << aim;
+    EXPECT_EQ(unhurt, 0) << "aimed at " << aim << ", covered in " << covered << " frames";
+    snap();
+  }
+}
+
 // The gun on the agents' bus moves the boss bar too, so the bar names whose life it shows.
 TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
   play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),

@@ -1,9 +1,11 @@
 #include "game/play/contacts/weapons.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "game/play/burning.h"
+#include "game/play/screen.h"
 #include "game/play/vehicle_kind.h"
 #include "game/play/vehicles/motorbike.h"
 
@@ -71,6 +73,27 @@ void hit_bike(const Game& game, BodyClip& bike, bool& answer) {
   bike.buch = Buch::buch2;
 }
 
+/// A flame's puff swells as it flies, far past the particle's own circle, and what it is drawn over
+/// burns; its soft rim is left out.
+constexpr double kFlameCore = 0.7;
+
+/// The heart of a flame as it is drawn, in the world; none once it is spent or out of sight.
+std::optional<platform::Rect> flame_core(const Game& game, const BodyClip& flame) {
+  const Clip& puff = flame.get("mc");
+  if (!flame.aktivne || !flame.visible() || puff.at_last_frame()) return std::nullopt;
+  const platform::Rect drawn = puff.global_bounds();
+  const Vec2 centre = {fyz_x(game, drawn.centre().x), fyz_y(game, drawn.centre().y)};
+  const double reach = kFlameCore * std::min(drawn.width, drawn.height) / 2 / game.camera.mierka;
+  return platform::Rect::between(centre - Vec2{reach, reach}, centre + Vec2{reach, reach});
+}
+
+bool burns_or_hurts(const Game& game, const Body& body) {
+  const BodyClip* clip = find_record(body);
+  if (!clip || &body == game.dinosaur.cart.get() || clip->nedotykove_objekty.has("fire"))
+    return false;
+  return clip->meno != "fire" && (clip->ubytok || clip->find("horenie"));
+}
+
 /// A jet pack takes its damage through `spadnuty`.
 bool flies(const BodyClip& clip) { return clip.pilko && clip.meno == "police"; }
 
@@ -98,11 +121,26 @@ void Weapons::touch(const platform::Contact& contact) {
     stomp(clip, target);
   } else if (clip.meno == "fire") {
     if (!clip.aktivne || clip.get("mc").at_last_frame() || record(target).meno == "fire") return;
-    auto& [body, particles] = in_fire_[target.id()];
-    body = target.shared_from_this();
-    particles.insert(weapon->id());
+    feed_fire(*weapon, target);
   } else if (clip.smrt) {
     strike(contact);
+  }
+}
+
+void Weapons::feed_fire(const Body& particle, Body& target) {
+  auto& [body, particles] = in_fire_[target.id()];
+  body = target.shared_from_this();
+  particles.insert(particle.id());
+}
+
+// The physics meets only the particle's circle, and no sensor: the rider's are two.
+void Weapons::spread_flames() {
+  for (const BodyPtr& particle : game_.fire.pool) {
+    const std::optional<platform::Rect> core = flame_core(game_, record(particle));
+    if (!core) continue;
+    for (const platform::ShapePtr& shape : game_.the_world->query(*core)) {
+      if (burns_or_hurts(game_, shape->body())) feed_fire(*particle, shape->body());
+    }
   }
 }
 
@@ -111,6 +149,7 @@ void Weapons::end() {
   if (game_.counters.casovac - feet_on_bike_ > kFramesOffBike) landed_on_bike_ = false;
   if (!record(game_.dinosaur.final_body_koleso3).ham) bit_bike_ = false;
   bite();
+  spread_flames();
   scorch();
   smoulder();
   in_mouth_.clear();

@@ -23,6 +23,8 @@ class Weapons {
   void stomp(BodyClip& foot, Body& target);
   void strike(const platform::Contact& contact);
   void bite();
+  void feed_fire(const Body& particle, Body& target);
+  void spread_flames();
   void scorch();
   void smoulder();
 
