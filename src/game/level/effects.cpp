@@ -24,11 +24,11 @@ struct ShardKind {
 constexpr ShardKind kShardKinds[] = {
     {"crepina_exp", 1}, {"crepina2_exp", 1.1}, {"crepina3_exp", 1.22}};
 
-/// An effect that stays where it is put, above the level and below the sticks.
+/// An effect that stays where it is put, above the level and below the display.
 BodyClip& add_overlay(Game& game, Vec2 at, std::string_view clip_class, Tag meno, double size) {
   const BodyClipPtr clip = make_record(game, clip_class, meno);
   set_draw_size(*clip, {size, size});
-  stack_below(game, *clip, game.hud.ovladanie.get());
+  stack_below(game, *clip, &hud_floor(game.hud));
   make_body(game, clip, {.position = at})->add_circle(1, {.friction = 0.3, .sensor = true});
   return *clip;
 }

@@ -20,12 +20,6 @@ struct Fuel {
 };
 constexpr Fuel kStartingFuel[] = {{kRingRoad, 1000}, {kAirfield, 1500}, {kRooftops, 1500}};
 
-// Bottom first.
-constexpr std::string_view kHudOrder[] = {
-    "rest1",      "text_level", "text_time", "text_bonus", "ciara",  "ciara_boss",
-    "horbar",     "destroyed",  "eaten",     "efekty5",    "hudba5", "efekty5_nev",
-    "hudba5_nev", "day",        "threats",   "ovladanie",  "menu1",  "tien"};
-
 void apply_scene_rules(Game& game) {
   const int frame = game.scene_frame();
   if (std::ranges::count(kWithStoreys, frame) > 0) game.level.poschodova_levelka = true;
@@ -39,9 +33,7 @@ void apply_scene_rules(Game& game) {
 }
 
 void finish_hud(Game& game) {
-  for (const std::string_view name : kHudOrder) {
-    if (auto* child = game.root.find_object(name)) game.root.add_child(*child);
-  }
+  raise_hud(game);
   write_destroyed(game);
   write_eaten(game);
   // A new player is shown the counter with the first bite.

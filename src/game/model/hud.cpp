@@ -13,6 +13,13 @@ namespace {
 constexpr std::string_view kHints[] = {"sipka_lava",       "sipka_prava",   "eat_them_all",
                                        "destroy_all_cars", "beat_the_boss", "go"};
 
+// Bottom first.
+constexpr std::string_view kHudOrder[] = {
+    "rest1",      "text_level", "text_time", "text_bonus", "ciara",  "ciara_boss",
+    "horbar",     "destroyed",  "eaten",     "efekty5",    "hudba5", "efekty5_nev",
+    "hudba5_nev", "day",        "threats",   "ovladanie",  "menu1",  "tien"};
+static_assert(kHudOrder[0] == "rest1", "the floor of the display");
+
 void write_counter(const ClipPtr& counter, std::string_view title, int done, int total) {
   if (!counter || !counter->on_stage()) return;
   counter->get_text("t").set_text(fmt::format("{} {} : {}", title, done, total));
@@ -44,6 +51,14 @@ Hud Hud::placed_on(const Clip& root) {
           .failed = clip("failed"),
           .re = clip("re")};
 }
+
+void raise_hud(Game& game) {
+  for (const std::string_view name : kHudOrder) {
+    if (auto* child = game.root.find_object(name)) game.root.add_child(*child);
+  }
+}
+
+const Clip& hud_floor(const Hud& hud) { return *hud.rest1; }
 
 void write_eaten(Game& game) {
   write_counter(game.hud.eaten, "EATEN", game.counters.pocet_eaten, game.counters.pocet_ludi);

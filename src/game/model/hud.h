@@ -38,6 +38,12 @@ struct Hud {
 /// The well-done panel's x until the level is won.
 inline constexpr double kWellDoneParkedX = 666;
 
+/// Puts the display above the level, in its own order.
+void raise_hud(Game& game);
+/// The lowest clip of the display once raised. What the world shows, effects too, stays under it,
+/// so that nothing covers a counter or a bar.
+const platform::Clip& hud_floor(const Hud& hud);
+
 /// Rewrite a counter's text, if it is on the stage.
 void write_eaten(Game& game);
 void write_destroyed(Game& game);

@@ -4,6 +4,7 @@
 
 #include "game/arena.h"
 #include "game/level/catalogue/catalogue.h"
+#include "game/level/effects.h"
 #include "game/model/person_look.h"
 #include "platform/core/numbers.h"
 
@@ -141,6 +142,23 @@ TEST_F(Factory, NewBodiesFindTheirDepth) {
   }
   const int on_top = depth_of("bedna16");
   EXPECT_EQ(on_top, root->child_count() - 1);
+}
+
+// A pop-up rises and grows, and may well reach the counters.
+TEST_F(Factory, PopUpsAndBlastsStayUnderTheDisplay) {
+  open();
+  frames(6);
+  skore(game, {0, -15}, 500);
+  vybuch(game, {0, -15});
+  const Hud& hud = game.hud;
+  for (const auto& [meno, effect] : {std::pair{"skore", depth(record(bodies("skore").back()))},
+                                     std::pair{"vybuch", depth(record(bodies("vybuch").back()))}}) {
+    for (const Clip* shown : {hud.ciara.get(), hud.eaten.get(), hud.destroyed.get(),
+                              hud.horbar.get(), hud.rest1.get(), hud.threats.get()}) {
+      EXPECT_LT(effect, depth(*shown)) << meno << " over " << shown->name;
+    }
+    EXPECT_LT(effect, root->index_of(*hud.text_bonus)) << meno;
+  }
 }
 
 TEST_F(Factory, WrecksAndRocketsAreLaunched) {
