@@ -42,10 +42,13 @@ struct Sight {
   const void* id;
   std::string what;
   Rect box;
+  /// A light passes over what lies behind it, so under the display it would cover it.
+  bool never_under = false;
 };
 
 void collect_signs(const platform::DisplayObject& object, std::vector<Sight>& sights) {
   if (!shown(object)) return;
+  if (object.name == "beam") sights.push_back({&object, "beam", object.global_bounds(), true});
   if (const auto* text = dynamic_cast<const platform::TextField*>(&object)) {
     if (!text->text().empty()) {
       sights.push_back({text, "sign " + text->text(), text->global_bounds()});
@@ -54,7 +57,7 @@ void collect_signs(const platform::DisplayObject& object, std::vector<Sight>& si
   for (const auto& child : object.children()) collect_signs(*child, sights);
 }
 
-/// The signs painted on the terrain art, and the stars still held.
+/// The signs and lights painted on the terrain art, and the stars still held.
 std::vector<Sight> things_to_read(game::Game& game) {
   std::vector<Sight> sights;
   for (const game::ClipPtr& art : {game.level.klip, game.level.klip2}) {
@@ -83,7 +86,7 @@ class Clearance : public testing::TestWithParam<int> {};
 
 // The test player goes for the stars too, so the camera goes where a player's would. A climb or a
 // fall sweeps everything past the display for a moment; what a player must see may lie under it
-// for at most a third of the time that it is in view.
+// for at most a third of the time that it is in view, and a beam of light never.
 TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
   test_support::TempDir folder;
   platform::Log log{[](std::string_view) {}};
@@ -92,6 +95,7 @@ TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
   struct Glimpses {
     std::string what;
     int seen = 0, hidden = 0;
+    bool never_under = false;
   };
   std::map<const void*, Glimpses> glimpses;
   for (int frame = 0; frame < kDayFrames; frame += kStretch) {
@@ -103,14 +107,14 @@ TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
       const Rect seen = sight.box.overlap(kStage);
       if (seen.width < kGrace || seen.height < kGrace) continue;
       Glimpses& tally = glimpses[sight.id];
-      if (tally.what.empty()) tally.what = sight.what;
+      if (tally.what.empty()) tally = {sight.what, 0, 0, sight.never_under};
       ++tally.seen;
       if (under(seen, hud)) ++tally.hidden;
     }
   }
   std::vector<std::string> hidden;
   for (const auto& [id, tally] : glimpses) {
-    if (3 * tally.hidden > tally.seen) {
+    if (3 * tally.hidden > tally.seen || (tally.never_under && tally.hidden > 0)) {
       hidden.push_back(fmt::format("{}: {} of {}", tally.what, tally.hidden, tally.seen));
     }
   }
