@@ -13,6 +13,8 @@ struct WalkOn {
 
 constexpr WalkOn kWalksOn[] = {
     {2, 240, 262},  // the roadworks that stop the bus, before the goal
+    {6, 570, 590},  // the barrier that stops the coach, before the ferry's queue
+    {6, 660, 676},  // the queue's barrier, before the end wall
 };
 
 TEST_F(Days, HoldingRightWalksPastWhatStandsInTheWay) {
