@@ -163,6 +163,8 @@ struct BodyClip : Clip {
   bool zapnuty = false;                 ///< A trapdoor that bears the dinosaur.
   bool spusti = false;                  ///< An achievement zone that it has entered.
   bool spusti_padanie_zeriavu = false;  ///< The crane has been set falling.
+  bool loose = false;                   ///< A light thing on wheels, such as a trolley,
+  bool kicked = false;                  ///< that the dinosaur has walked into.
 
   // --- Descriptions that no rule depends on.
   std::string_view pohyblivost;  ///< "pohyb" (moving) or "nepohyb".

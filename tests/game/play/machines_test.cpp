@@ -103,6 +103,25 @@ TEST_F(Machines, ATiltedBridgePartGivesWayAndCanFallOutOfTheLevel) {
   EXPECT_TRUE(frames_until([&] { return !part->alive(); }, 200));
 }
 
+// Light and with the grip of a crate, a trolley that is only pushed rides against the feet at the
+// dinosaur's pace for as long as it runs.
+TEST_F(Machines, ATrolleyRunIntoIsKickedAheadRatherThanPushedAlong) {
+  for (const std::string_view key : {"obj_vozik01", "obj_vozik02"}) {
+    play({.markers = marker(key, {10, -0.73})});
+    const BodyPtr trolley = bodies("objekt").front();
+    steer(kRight);
+    int met = 0, against_the_feet = 0;
+    for (int frame = 0; frame < 96; ++frame, frames(1)) {
+      if (trolley->position().x < 20) continue;
+      ++met;
+      if (trolley->position().x - cart().position().x < 2.8) ++against_the_feet;
+    }
+    let_go();
+    EXPECT_GT(met, 60) << key;
+    EXPECT_LT(against_the_feet * 4, met) << key;
+  }
+}
+
 TEST_F(Machines, AThrownItemCanBePickedUpAgainWithItsLook) {
   play({.markers = marker("obj_kreslo02", {5.4, -1})});
   bite(kLow);

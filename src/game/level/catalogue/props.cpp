@@ -103,7 +103,8 @@ constexpr CatalogueEntry kEntries[] = {
     {.keys = "hviezda01", .meno = "hviezda", .set_up = star},
 
     // Things that only get in the way.
-    {.keys = "kuzel01 vozik01 vozik02 spojka01 spojka02 stojan01 zavazie01", .meno = "objekt"},
+    {.keys = "vozik01 vozik02", .meno = "objekt", .flags = {&R::loose}},
+    {.keys = "kuzel01 spojka01 spojka02 stojan01 zavazie01", .meno = "objekt"},
     {.keys = "antena01", .meno = "objekt", .clip_class = "antena02_obj"},
     {.keys = "antena02", .meno = "objekt", .clip_class = "antena01_obj", .set_up = damped},
     {.keys = "kontajner01 kontajner04", .meno = "kocka", .frame = kNextColour},

@@ -51,6 +51,7 @@ void Footing::touch(const Contact& contact) {
   // Landing on the bike is a stamp, not its blow.
   if (other->meno == "valec" && !underfoot(contact)) ram(*other, contact.body_b());
   if (other->zeriav) other->spusti_padanie_zeriavu = true;
+  if (other->loose && contact.began && contact.solid && !underfoot(contact)) other->kicked = true;
 }
 
 void Footing::enter(BodyClip& zone) {

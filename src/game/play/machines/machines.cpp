@@ -23,6 +23,16 @@ void fade_arrow(Game& game, Body& body) {
   tweens.to(sign, 2, {.fade = 0, .delay = 2});
 }
 
+// Pushed, a light thing with the grip of a crate would ride before the feet all the way.
+void kick(const Game& game, Body& body) {
+  constexpr double kAhead = 6, kUp = 5, kSpin = 4;
+  record(body).kicked = false;
+  const double way = from_dinosaur(game, body).x < 0 ? -1 : 1;
+  const double pace = std::abs(game.dinosaur.cart->velocity().x);
+  body.set_velocity({way * (pace + kAhead), -kUp});
+  body.set_angular_velocity(way * kSpin);
+}
+
 void give_way(BodyClip& bridge_part) {
   bridge_part.meno = "kocka";
   // Once only, or the part would shrug off its removal when it falls out of the level.
@@ -44,6 +54,7 @@ void step_machine(Game& game, Body& body) {
   if (clip.meno.contains("platforma") && warmed_up) run_platform(game, body);
   if (clip.meno == "sipka") fade_arrow(game, body);
   if (clip.meno == "kamen") settle_item(game, body);
+  if (clip.kicked) kick(game, body);
   if (clip.vlak && game.counters.casovac % 5 == 0) {
     set_engine_loudness(game, loudness_of(game, body, 60, 50));
   }
