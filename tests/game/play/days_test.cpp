@@ -1,3 +1,4 @@
+#include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
 
 namespace game {
@@ -29,6 +30,30 @@ TEST_F(Days, HoldingRightWalksPastWhatStandsInTheWay) {
     EXPECT_TRUE(frames_until([&] { return cart().position().x > past; }, 24 * 5))
         << "day " << day << " stops at " << cart().position().x;
   }
+}
+
+// Day 5's agents: a dinosaur that walks at them is held short of their bus, which stays ahead in
+// full view, and the gun's shots reach it from there, never from under its head.
+TEST_F(Days, TheAgentsBusStaysInFrontOfADinosaurThatWalksAtIt) {
+  open_day(5);
+  frames(40);
+  cart().set_position({70, cart().position().y});
+  frames(10);
+  const std::vector<BodyPtr> cars = bodies("auto");
+  const auto fbi = std::ranges::find_if(cars, [](const BodyPtr& car) { return record(car).fbi; });
+  ASSERT_NE(fbi, cars.end());
+  const BodyPtr bus = *fbi;
+  const BodyPtr gun = bodies("gulomet").at(0);
+  steer(kRight);
+  double nearest = INFINITY;
+  for (int frame = 0; frame < 24 * 12; ++frame) {
+    frames(1);
+    nearest = std::min(nearest, bus->position().x - cart().position().x);
+  }
+  EXPECT_GT(nearest, 12);
+  EXPECT_LT(bus->position().x - cart().position().x, 19);
+  EXPECT_TRUE(in_view(record(gun)));
+  EXPECT_LT(game.dinosaur.zivot, 100);
 }
 
 }  // namespace
