@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
+#include "platform/display/text_field.h"
 
 namespace game {
 namespace {
@@ -54,6 +57,33 @@ TEST_F(Days, TheAgentsBusStaysInFrontOfADinosaurThatWalksAtIt) {
   EXPECT_LT(bus->position().x - cart().position().x, 19);
   EXPECT_TRUE(in_view(record(gun)));
   EXPECT_LT(game.dinosaur.zivot, 100);
+}
+
+void find_texts(const platform::DisplayObject& object, std::string_view part,
+                std::vector<const platform::TextField*>& found) {
+  const auto* text = dynamic_cast<const platform::TextField*>(&object);
+  if (text && text->text().find(part) != std::string::npos) found.push_back(text);
+  for (const auto& child : object.children()) find_texts(*child, part, found);
+}
+
+TEST_F(Days, ASignThatSpeaksOfTheTrapdoorStandsByOneOnItsFloor) {
+  open_day(4);
+  frames(40);
+  std::vector<const platform::TextField*> signs;
+  find_texts(*game.level.klip, "trapdoor", signs);
+  ASSERT_FALSE(signs.empty());
+  const double metre = game.camera.mierka;
+  for (const platform::TextField* sign : signs) {
+    const platform::Rect text = sign->global_bounds();
+    const auto by = [&](const BodyPtr& trapdoor) {
+      const platform::Rect floor = record(trapdoor).global_bounds();
+      const double off =
+          std::max({floor.x - text.centre().x, text.centre().x - floor.right(), 0.0});
+      const double above = floor.y - text.bottom();
+      return off < 3 * metre && above > 0 && above < 5 * metre;
+    };
+    EXPECT_TRUE(std::ranges::any_of(bodies("schodovy_prepad"), by)) << sign->text();
+  }
 }
 
 }  // namespace
