@@ -10,6 +10,9 @@ App::App(platform::Log& log, platform::RuntimeOptions options, platform::Painter
   runtime_.painter = &painter;
 }
 
+// The painter may still be drawing the art, which goes with the runtime.
+App::~App() { runtime_.painter->forget_plan(); }
+
 platform::ClipPtr App::create_game(std::function<void()> show_ad) {
   const auto root = game::GameRoot::create(runtime_, std::move(show_ad));
   root_ = root.get();

@@ -15,6 +15,9 @@ class App {
  public:
   /// `painter` must outlive the app. Throws Error when the content can't be read.
   App(platform::Log& log, platform::RuntimeOptions options, platform::Painter& painter);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   platform::Runtime& runtime() { return runtime_; }
   /// Null until the game has been started.

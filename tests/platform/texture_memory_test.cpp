@@ -77,19 +77,18 @@ TEST_F(TextureBudget, LetsGoOfWhatWasDrawnLongestAgoAndBringsItBack) {
   EXPECT_EQ(draw(cache, old), 0xff20c040);
 }
 
-// A level's art is made all at once, under the curtain: what is over the budget is packed as it
-// comes.
-TEST_F(TextureBudget, KeepsWhatThePlanMakesWithinTheBudget) {
+// A level's art is made all at once, under the curtain: it stays packed until it is first drawn.
+TEST_F(TextureBudget, KeepsWhatThePlanMakesPackedUntilItIsDrawn) {
   TextureCache cache(renderer_.get());
   const Graphic shown = picture(0xff20c040);
   const Graphic planned = picture(0xffc02040);
   cache.hold(planned, 1);
   EXPECT_EQ(draw(cache, shown), 0xff20c040);
-  cache.make(planned, 1);
-  cache.keep_within(0);
+  cache.finish_ahead();
+  EXPECT_TRUE(cache.take_made());
   EXPECT_FALSE(cache.get(planned, 1, true).loaded());
-  EXPECT_TRUE(cache.get(shown, 1, true).loaded()) << "drawn in this frame";
   EXPECT_EQ(draw(cache, planned), 0xffc02040);
+  EXPECT_TRUE(cache.get(planned, 1, true).loaded());
 }
 
 }  // namespace

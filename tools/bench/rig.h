@@ -23,7 +23,7 @@ struct DayFigures {
   /// By the clock, and by the processor.
   Spent slowest_frame;
   Spent costliest_frame;
-  /// How many shapes were rasterised once the curtain had lifted.
+  /// How many shapes drawing made or waited for once the curtain had lifted.
   int late_shapes = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
+#include <mutex>
 #include <optional>
 
 #include "platform/art/canvas.h"
@@ -30,8 +31,8 @@ class SvgShape final : public Art {
   const std::string& reference() const override { return reference_; }
 
   Rect bounds() const override {
-    if (!bounds_) bounds_ = measure();
-    return *bounds_;
+    std::call_once(measured_, [this] { bounds_ = measure(); });
+    return bounds_;
   }
 
   bool covers(Vec2 point) const override {
@@ -76,11 +77,11 @@ class SvgShape final : public Art {
   }
 
   bool has_text() const {
-    if (!has_text_) {
+    std::call_once(read_for_text_, [this] {
       has_text_ =
           file_.document_of(id_, classes_, kMeasuringView).find("<text") != std::string::npos;
-    }
-    return *has_text_;
+    });
+    return has_text_;
   }
 
   Rect measure() const {
@@ -95,8 +96,12 @@ class SvgShape final : public Art {
   const SvgFile& file_;
   std::string id_;
   std::string classes_;
-  mutable std::optional<Rect> bounds_;
-  mutable std::optional<bool> has_text_;
+  // Rasterised on any thread.
+  mutable std::once_flag measured_;
+  mutable Rect bounds_;
+  mutable std::once_flag read_for_text_;
+  mutable bool has_text_ = false;
+  // Only hit tests, on the game's thread, read it.
   mutable std::optional<Raster> mask_;
 };
 

@@ -18,7 +18,8 @@ struct Raster {
   Rect box;
 };
 
-/// One shape of an SVG file in one palette. The costly work is done on first use.
+/// One shape of an SVG file in one palette. The costly work is done on first use. It may be
+/// rasterised on several threads at once.
 class Art {
  public:
   virtual ~Art() = default;

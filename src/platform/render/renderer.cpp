@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -15,8 +14,6 @@ namespace {
 
 // For all textures, whatever the window's size: past it, what was drawn longest ago is let go.
 constexpr std::size_t kTextureBudgetBytes = 48 << 20;
-// Under the curtain, where a slow frame shows little: all must be ready before it rises.
-constexpr std::chrono::milliseconds kPreparingPerFrame{70};
 constexpr double kLargestTarget = 4096;
 // Pixels drawn to a stage pixel, at most. A larger window is drawn smaller and then stretched to
 // it once: art rasterised for it would take most of the memory, or be copied stretched as large.
@@ -60,8 +57,13 @@ void Renderer::prepare(const ArtPlan& plan) {
   Texture(renderer_, {Picture::filled(3, 3), {0, 0, 3, 3}}).draw({}, {}, 1, {.add = {1, 1, 1, 1}});
 }
 
+void Renderer::forget_plan() {
+  plan_.clear();
+  textures_.release_all();
+  textures_.finish_ahead();
+}
+
 void Renderer::start_on_plan() {
-  plan_done_.reset();
   textures_.release_all();
   std::erase_if(plan_, [this](const ArtPlan::Item& item) { return !drawn_as_texture(item); });
   for (const auto& [graphic, scale] : plan_)
@@ -75,19 +77,9 @@ bool Renderer::drawn_as_texture(const ArtPlan::Item& item) const {
   return software_ && fits_a_texture(**polygon, Matrix::placing({}, scale), screen_);
 }
 
-void Renderer::work_on_plan() {
-  // A scene's first frame has enough to do with what it shows.
-  if (!plan_done_) {
-    plan_done_ = 0;
-    return;
-  }
-  if (*plan_done_ == plan_.size()) return;
-  const auto deadline = std::chrono::steady_clock::now() + kPreparingPerFrame;
-  while (*plan_done_ < plan_.size() && std::chrono::steady_clock::now() < deadline) {
-    const auto& [graphic, scale] = plan_[(*plan_done_)++];
-    textures_.make(graphic, raster_scale(scale * raster_pixel_scale()));
-    textures_.keep_within(kTextureBudgetBytes);
-  }
+void Renderer::take_made() {
+  if (!textures_.take_made()) return;
+  textures_.keep_within(kTextureBudgetBytes);
   // Rasterising leaves the allocator holding pages of pictures that are packed away by now.
   malloc_trim(0);
 }
@@ -114,7 +106,7 @@ void Renderer::present(const Stage& stage) {
   draw_at_quality(stage, {static_cast<double>(width), static_cast<double>(height)},
                   !stage.frames_run());
   SDL_RenderPresent(renderer_);
-  work_on_plan();
+  take_made();
 }
 
 void Renderer::draw_at_quality(const Stage& stage, Vec2 size, bool exact) {

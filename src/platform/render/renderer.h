@@ -14,6 +14,7 @@ class Renderer : public Painter {
   explicit Renderer(SDL_Renderer* renderer);
 
   void prepare(const ArtPlan& plan) override;
+  void forget_plan() override;
   Picture capture(const Stage& stage, int width, int height) override;
   /// Draws the stage into the window.
   void present(const Stage& stage);
@@ -31,7 +32,8 @@ class Renderer : public Painter {
   };
 
   void start_on_plan();
-  void work_on_plan();
+  /// What the helpers have made, as textures.
+  void take_made();
   void draw_at_quality(const Stage& stage, Vec2 size, bool exact);
   void draw_stage(const Stage& stage, Vec2 size, double sampling, bool exact);
   void stack(const DisplayObject& object, Context context);
@@ -51,8 +53,6 @@ class Renderer : public Painter {
   double pixel_scale_ = 1;
   Rect screen_ = Rect::between({}, kDesignSize);
   std::vector<ArtPlan::Item> plan_;
-  /// How many of its items are ready; nothing until a frame has been shown.
-  std::optional<std::size_t> plan_done_;
   SdlTexture resampled_;
   Vec2 resampled_size_;
 };

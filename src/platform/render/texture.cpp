@@ -61,34 +61,44 @@ void bleed_into_clear(Picture& picture) {
 
 }  // namespace
 
-Texture::Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch)
-    : renderer_(renderer),
-      scratch_(scratch),
-      software_(is_software(renderer)),
-      width_(raster.picture.width),
-      height_(raster.picture.height),
-      box_(raster.box),
-      blending_(premultiplied_blending()),
-      coverage_(raster.picture) {
-  if (!blends_premultiplied()) {
-    premultiplied_ = false;
-    blending_ = SDL_BLENDMODE_BLEND;
+bool blends_premultiplied(SDL_Renderer* renderer) {
+  const SdlTexture probe(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  return probe && SDL_SetTextureBlendMode(probe.get(), premultiplied_blending()) == 0;
+}
+
+Texels::Texels(Raster raster, bool premultiplied)
+    : width(raster.picture.width),
+      height(raster.picture.height),
+      box(raster.box),
+      premultiplied(premultiplied),
+      coverage(raster.picture) {
+  if (!premultiplied) {
     auto& pixels = raster.picture.pixels;
     std::ranges::transform(pixels, pixels.begin(), unpremultiplied);
     bleed_into_clear(raster.picture);
   }
-  // Packed and let go of before the texture takes its own copy: two copies of a large picture at
+  // Packed and let go of before a texture takes its own copy: two copies of a large picture at
   // once set the peak of a level's start.
-  packed_ = PackedPixels(raster.picture.pixels);
-  raster = {};
+  packed = PackedPixels(raster.picture.pixels);
+}
+
+Texture::Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch)
+    : Texture(renderer, Texels(std::move(raster), blends_premultiplied(renderer)), scratch) {
   load();
 }
 
-bool Texture::blends_premultiplied() const {
-  const SdlTexture probe(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
-  return probe && SDL_SetTextureBlendMode(probe.get(), blending_) == 0;
-}
+Texture::Texture(SDL_Renderer* renderer, Texels texels, Scratch* scratch)
+    : renderer_(renderer),
+      scratch_(scratch),
+      software_(is_software(renderer)),
+      width_(texels.width),
+      height_(texels.height),
+      box_(texels.box),
+      packed_(std::move(texels.packed)),
+      premultiplied_(texels.premultiplied),
+      blending_(premultiplied_ ? premultiplied_blending() : SDL_BLENDMODE_BLEND),
+      coverage_(std::move(texels.coverage)) {}
 
 void Texture::unload() {
   picture_.reset();

@@ -11,11 +11,29 @@
 
 namespace platform {
 
+/// Whether the renderer can blend pixels whose colour is premultiplied by their alpha.
+bool blends_premultiplied(SDL_Renderer* renderer);
+
+/// A raster made ready for a texture, packed: without SDL, so on any thread.
+struct Texels {
+  /// `premultiplied` as the renderer blends.
+  Texels(Raster raster, bool premultiplied);
+
+  int width;
+  int height;
+  Rect box;
+  bool premultiplied;
+  Coverage coverage;
+  PackedPixels packed;
+};
+
 /// A raster on the graphics card.
 class Texture {
  public:
   /// Pieces that turn are drawn through `scratch`, where there is one.
   Texture(SDL_Renderer* renderer, Raster raster, Scratch* scratch = nullptr);
+  /// Packed, until it is first drawn.
+  Texture(SDL_Renderer* renderer, Texels texels, Scratch* scratch = nullptr);
 
   /// In the raster's own coordinates.
   const Rect& box() const { return box_; }
@@ -47,7 +65,6 @@ class Texture {
 
   /// Without pixels yet.
   SdlTexture make() const;
-  bool blends_premultiplied() const;
   bool unpack_in_place();
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();

@@ -20,27 +20,25 @@ constexpr std::size_t kTrimmedBytes = 8 << 20;
 // A texture may be stretched by up to 12 %, which doesn't show.
 int step_of(double scale) { return to_int(std::ceil(2 * std::log2(scale / 1.12))); }
 
-Raster rasterise(const Graphic& graphic, Vec2 scale) {
-  if (const auto* art = std::get_if<const Art*>(&graphic)) return (*art)->rasterise(scale);
-  if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) {
-    return (*text)->rasterise(scale);
-  }
-  if (const auto* shape = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) {
-    const Polygon& polygon = **shape;
-    return rasterise(Outline{polygon.points, polygon.closed, polygon.fill_top, polygon.fill_bottom,
-                             polygon.stroke, polygon.stroke_width},
-                     scale);
-  }
-  return {*std::get<std::shared_ptr<const Picture>>(graphic), bounds_of(graphic)};
-}
-
 std::shared_ptr<const void> owner_of(const Graphic& graphic) {
   if (const auto* text = std::get_if<std::shared_ptr<const Text>>(&graphic)) return *text;
   if (const auto* shape = std::get_if<std::shared_ptr<const Polygon>>(&graphic)) return *shape;
   return std::get<std::shared_ptr<const Picture>>(graphic);
 }
 
+const void* key_of(const Graphic& graphic) {
+  if (const auto* art = std::get_if<const Art*>(&graphic)) return *art;
+  return owner_of(graphic).get();
+}
+
+int helpers() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+}
+
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), workers_(helpers(), blends_premultiplied(renderer)) {}
 
 TextureCache::Entry& TextureCache::entry_of(const Graphic& graphic) {
   if (const auto* art = std::get_if<const Art*>(&graphic)) return entries_[*art];
@@ -75,12 +73,44 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
 }
 
 void TextureCache::hold(const Graphic& graphic, double scale) {
-  entry_of(graphic).by_step[step_of(scale / unit())].held = true;
+  const int step = step_of(scale / unit());
+  Version& version = entry_of(graphic).by_step[step];
+  version.held = true;
+  if (version.texture || version.ahead) return;
+  version.ahead = true;
+  workers_.add({{key_of(graphic), step}, graphic, pixel_scale_ * std::exp2(step / 2.0)});
+}
+
+bool TextureCache::take_made() {
+  std::vector<RasterWorkers::Made> all = workers_.take_made();
+  for (RasterWorkers::Made& made : all) {
+    const auto entry = entries_.find(made.job.key.first);
+    if (entry == entries_.end()) continue;
+    const auto version = entry->second.by_step.find(made.job.key.second);
+    if (version != entry->second.by_step.end()) adopt(version->second, std::move(made));
+  }
+  return !all.empty();
+}
+
+void TextureCache::adopt(Version& version, RasterWorkers::Made made) {
+  if (!std::exchange(version.ahead, false)) return;
+  if (made.failure) std::rethrow_exception(made.failure);
+  if (!version.texture) version.texture.emplace(renderer_, std::move(*made.texels), &scratch_);
+}
+
+void TextureCache::finish_ahead() { workers_.wait_idle(); }
+
+void TextureCache::forget_ahead() {
+  workers_.clear();
+  for (auto& [key, entry] : entries_) {
+    for (auto& [step, version] : entry.by_step) version.ahead = false;
+  }
 }
 
 bool TextureCache::set_pixel_scale(Vec2 scale) {
   if (scale == pixel_scale_) return false;
   pixel_scale_ = scale;
+  forget_ahead();
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) version.texture.reset();
   }
@@ -88,21 +118,24 @@ bool TextureCache::set_pixel_scale(Vec2 scale) {
 }
 
 void TextureCache::release_all() {
+  forget_ahead();
   for (auto& [key, entry] : entries_) {
     for (auto& [step, version] : entry.by_step) version.held = false;
   }
 }
 
-void TextureCache::make(const Graphic& graphic, double scale) {
-  const int step = step_of(scale / unit());
-  fill(entry_of(graphic).by_step[step], graphic, step);
-}
-
 void TextureCache::fill(Version& version, const Graphic& graphic, int step) {
   if (version.texture) return;
+  if (std::holds_alternative<const Art*>(graphic)) ++shapes_rasterised_;
+  if (version.ahead) {
+    std::optional<RasterWorkers::Made> made = workers_.finish({key_of(graphic), step});
+    if (made && made->texels) pixels_this_frame_ += made->texels->packed.size() + kPixelsPerRaster;
+    if (made) adopt(version, std::move(*made));
+    version.ahead = false;
+    if (version.texture) return;
+  }
   Raster raster = rasterise(graphic, pixel_scale_ * std::exp2(step / 2.0));
   pixels_this_frame_ += raster.picture.pixels.size() + kPixelsPerRaster;
-  if (std::holds_alternative<const Art*>(graphic)) ++shapes_rasterised_;
   version.texture.emplace(renderer_, std::move(raster), &scratch_);
 }
 

@@ -59,6 +59,7 @@ class Video {
 class HeadlessPainter : public Painter {
  public:
   void prepare(const ArtPlan&) override {}
+  void forget_plan() override {}
   Picture capture(const Stage& stage, int width, int height) override {
     if (!window_) window_.emplace("", kDesignSize, Window::Mode::kHeadless);
     return window_->painter().capture(stage, width, height);

@@ -69,7 +69,7 @@ class Window {
 
   Painter& painter();
   void present(const Stage& stage);
-  /// How often art has been turned into a texture so far.
+  /// How often drawing has rasterised art, or waited for a helper to, so far.
   int shapes_rasterised() const;
   /// In pixels.
   Vec2 size() const;
