@@ -118,6 +118,7 @@ struct BodyClip : Clip {
   bool idle_zvuk = false;             ///< The motorbike's engine loop has been started,
   bool zavrcanie = false;             ///< and it has revved up for this approach.
   bool has_struck = false;            ///< The motorbike has hurt the dinosaur on this approach.
+  bool charge_cued = false;           ///< Its siren has sounded for this charge.
   int next_blow = 0;                  ///< The frame from which a bite or a stamp hurts it again.
   bool idle = false;                  ///< The fleeing bus's engine loop has been started,
   bool zrychlovanie = false;          ///< and it has begun to flee.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "game/model/figure.h"
 #include "game/play/enemy_markers.h"
@@ -79,14 +80,26 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
 }
 
 // The mark shows where the bike will come from: not while it rides off to turn, nor once any of it
-// is on the screen.
+// is on the screen. Its siren sounds once as each charge begins, while the bike is still far.
 TEST_F(Vehicles, TheMotorbikesChargeIsMarkedOnlyWhileItComesOnOutOfView) {
   play({.markers = marker("obj_auto19", {70, -1.2})});
   const BodyPtr bike = bodies("valec")[0];
   const Clip& edge = game.hud.threats->get("edge1");
   std::set<bool> sides_marked;
+  int charges = 0, sirens = 0;
+  bool sounding = false;
+  double way = record(bike).smerr;
   for (int frame = 0; frame < 600; ++frame) {
     frames(1);
+    charges += std::exchange(way, record(bike).smerr) != way;
+    const bool siren = std::ranges::any_of(runtime.mixer.playing(), [](const std::string& sound) {
+      return sound.find("sirena") != std::string::npos;
+    });
+    if (siren && !std::exchange(sounding, true)) {
+      ++sirens;
+      EXPECT_GT(std::abs(ahead(bike)), 20) << frame;
+    }
+    sounding = siren;
     if (!edge.visible()) continue;
     const bool right = ahead(bike) > 0;
     sides_marked.insert(right);
@@ -99,6 +112,8 @@ TEST_F(Vehicles, TheMotorbikesChargeIsMarkedOnlyWhileItComesOnOutOfView) {
     EXPECT_LT(std::abs(ahead(bike)), 46) << frame;
   }
   EXPECT_THAT(sides_marked, SizeIs(2));
+  EXPECT_GE(charges, 2);
+  EXPECT_EQ(sirens, charges + 1) << "one for the first charge, and one after each turn";
 }
 
 // However long it grinds against the dinosaur, a pass is one blow, and its mark stays on the side
@@ -258,6 +273,27 @@ TEST_F(Vehicles, FireHurtsTheMotorbikeWhereItIsDrawnOverIt) {
     EXPECT_GT(covered, 15) << aim;
     EXPECT_EQ(unhurt, 0) << "aimed at " << aim << ", covered in " << covered << " frames";
     snap();
+  }
+}
+
+// The rider of a wrecked bike falls clear of it, and he is on his feet a moment before he fires,
+// however close the dinosaur is and whichever way it faces.
+TEST_F(Vehicles, TheMotorbikesRiderGetsUpBeforeHisMomentToFire) {
+  for (const double at : {-8, 6}) {
+    play({.markers = marker("obj_auto19", {at + 30, -1.01}), .day = 5, .counters = R"("eaten")"});
+    const BodyPtr bike = bodies("valec")[0];
+    ASSERT_TRUE(frames_until([&] { return std::abs(ahead(bike) - at) < 1; }, 400));
+    record(bike).zivot = 0;
+    frames(1);
+    const BodyPtr rider = bodies("police").back();
+    const auto down = [&] { return record(rider).get("mc").label().starts_with("stumble"); };
+    ASSERT_TRUE(down());
+    int on_feet = 0;
+    for (int frame = 0; frame < 100 && bodies("strela").empty(); ++frame) {
+      if (!down()) ++on_feet;
+      frames(1);
+    }
+    EXPECT_GT(on_feet, 36) << at;
   }
 }
 

@@ -91,7 +91,10 @@ void aim_and_shoot(const Person& officer) {
   ++clip.casik;
   if (on_dinosaurs_floor(officer)) clip.policajt_reaguje = true;
   const bool threat = clip.policajt_reaguje && on_dinosaurs_floor(officer) && in_range(officer);
-  const bool ready = ready_to_fire(officer.game, officer.body, threat, kFramesToReact);
+  // One who comes in falling, as the motorbike's rider does, starts his moment on his feet.
+  const bool upright = !officer.shows_any({"stumble", "death", "rise"});
+  const bool ready = (upright || clip.frames_seen > kFramesToReact) &&
+                     ready_to_fire(officer.game, officer.body, threat, kFramesToReact);
   aim(officer, ready);
   shoot(officer, ready);
   const bool back_turned = from_mouth(officer).x * facing(officer.figure) > 0;

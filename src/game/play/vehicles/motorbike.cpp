@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 #include "game/level/factory.h"
 #include "game/play/engine_sound.h"
@@ -50,13 +51,18 @@ void keep_engine_running(Game& game, const BodyClip& bike) {
 }
 
 /// Its charge is marked at the screen's edge while it comes on from out of view: once it has turned
-/// and rides back, not while it still rides off.
-void herald(Game& game, const Body& body) {
+/// and rides back, not while it still rides off. Each charge starts with a whoop of its siren, in
+/// view or not, so that there is time to turn and face it.
+void herald(Game& game, Body& body) {
+  BodyClip& bike = record(body);
   const Vec2 ahead = from_dinosaur(game, body);
-  const bool coming = ahead.x * record(body).smerr < 0 && ahead.x * body.velocity().x < 0;
-  if (coming && ahead.length() < kHeraldDistance && !game.level.restart_vybehnuty) {
-    warn_of(game, body);
-  }
+  const bool heading_in = ahead.x * bike.smerr < 0;
+  if (!heading_in) bike.charge_cued = false;
+  const bool coming = heading_in && ahead.x * body.velocity().x < 0;
+  if (!coming || ahead.length() >= kHeraldDistance || game.level.restart_vybehnuty) return;
+  warn_of(game, body);
+  if (std::exchange(bike.charge_cued, true)) return;
+  game.audio.auto_crash1_ch = game.audio.effect(Snd::sirena_snd);
 }
 
 /// A blow flashes the bike and the boss bar, and the bar says how many more it takes; fire's
