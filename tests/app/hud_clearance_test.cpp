@@ -3,6 +3,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "drive/driver.h"
 #include "platform/display/text_field.h"
@@ -75,6 +76,16 @@ std::vector<Sight> things_to_read(game::Game& game) {
   return sights;
 }
 
+/// What of the world lies above the display: nothing but the stars, which fly to their counter.
+void note_world_over_display(const game::Game& game, std::set<std::string>& over) {
+  const auto& children = game.root.children();
+  const int floor = game.root.index_of(game::hud_floor(game.hud));
+  for (std::size_t i = floor + 1; i < children.size(); ++i) {
+    const auto* clip = dynamic_cast<const game::BodyClip*>(children[i].get());
+    if (clip && clip->meno != "hviezda") over.insert(std::string(clip->meno.text()));
+  }
+}
+
 bool under(const Rect& seen, const std::vector<Rect>& hud) {
   return std::ranges::any_of(hud, [&](const Rect& box) {
     const Rect covered = seen.overlap(box);
@@ -86,7 +97,8 @@ class Clearance : public testing::TestWithParam<int> {};
 
 // The test player goes for the stars too, so the camera goes where a player's would. A climb or a
 // fall sweeps everything past the display for a moment; what a player must see may lie under it
-// for at most a third of the time that it is in view, and a beam of light never.
+// for at most a third of the time that it is in view, and a beam of light never. Nor may anything
+// of the world be drawn over the display.
 TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
   test_support::TempDir folder;
   platform::Log log{[](std::string_view) {}};
@@ -98,11 +110,13 @@ TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
     bool never_under = false;
   };
   std::map<const void*, Glimpses> glimpses;
+  std::set<std::string> over_display;
   for (int frame = 0; frame < kDayFrames; frame += kStretch) {
     const json state = json::parse(driver.answer(fmt::format("collect {}", kStretch)));
     if (state["well_done_vybehlo"] == true || state["restart_vybehnuty"] == true) break;
     game::Game& game = driver.app().game_root()->game();
     const std::vector<Rect> hud = hud_boxes(game.hud);
+    note_world_over_display(game, over_display);
     for (const Sight& sight : things_to_read(game)) {
       const Rect seen = sight.box.overlap(kStage);
       if (seen.width < kGrace || seen.height < kGrace) continue;
@@ -119,6 +133,7 @@ TEST_P(Clearance, NoSignOrStarLiesUnderTheHudWhereverTheDayIsPlayed) {
     }
   }
   EXPECT_THAT(hidden, testing::IsEmpty());
+  EXPECT_THAT(over_display, testing::IsEmpty());
 }
 
 // Long, like the campaign: the sanitizers skip it with the campaign.
