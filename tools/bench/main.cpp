@@ -43,14 +43,19 @@ std::vector<DayFigures> play_days(bench::Rig& rig, const std::vector<int>& days)
                day.frames, both(day.start), both(day.restart), logic, day.frame,
                both(day.slowest_frame), both(day.costliest_frame), day.late_shapes,
                bench::peak_memory_mb());
+    for (const bench::SlowFrame& slow : rig.slow_frames()) {
+      fmt::print("      frame {:5}: {:>8} ms, {} shapes rasterised\n", slow.frame, both(slow.spent),
+                 slow.shapes);
+    }
     std::fflush(stdout);
   }
   return all;
 }
 
 void measure(const app::CommandLine& line, const std::vector<int>& numbers, double seconds,
-             platform::Vec2 size) {
+             platform::Vec2 size, double slow_ms) {
   bench::Rig rig(line.app_dir, line.data_dir, size);
+  rig.list_frames_over(slow_ms);
   const Spent launch{bench::age_ms(), bench::process_ms()};
   const std::vector<DayFigures> days = play_days(rig, numbers);
   const auto worst = [&days](auto member) { return std::ranges::max(days, {}, member); };
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   std::iota(days.begin(), days.end(), 1);
   double seconds = 15;
   std::string size = "800x480";
+  double slow_ms = 0;
   line.add_option("days", days, "The days to play (all)")->check(CLI::Range(1, game::kLevelCount));
   line.add_option("--seconds", seconds,
                   "How long the real loop is watched, in play and paused (15)")
@@ -112,10 +118,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Validator(
           [](const std::string& text) { return window_size(text) ? "" : "not WIDTHxHEIGHT"; },
           "WxH"));
+  line.add_option("--slow", slow_ms, "Lists each frame in play slower than this, in ms")
+      ->check(CLI::PositiveNumber);
   // It plays, and must never do so on the user's own records.
   line.get_option("--data-dir")->required();
   return line.run(argc, argv, [&] {
-    measure(line, days, seconds, *window_size(size));
+    measure(line, days, seconds, *window_size(size), slow_ms);
     return 0;
   });
 }

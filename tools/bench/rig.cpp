@@ -50,8 +50,10 @@ void Rig::play_through(DayFigures& figures) {
   std::vector<double> logic;
   std::vector<double> logic_wall;
   double processor = 0;
+  slow_.clear();
   for (; in_play() && figures.frames < kLongestDayFrames; ++figures.frames) {
     player.act();
+    const int shapes = window_.shapes_rasterised();
     const Spent frame = spent_both([&] {
       logic_wall.push_back(spent(wall_ms, [&] {
         logic.push_back(spent(thread_ms, [&] { app_.runtime().simulate_frames(1); }));
@@ -59,6 +61,8 @@ void Rig::play_through(DayFigures& figures) {
       draw();
     });
     processor += frame.processor;
+    if (slow_ms_ > 0 && frame.wall > slow_ms_)
+      slow_.push_back({figures.frames, frame, window_.shapes_rasterised() - shapes});
     figures.slowest_frame = slower(figures.slowest_frame, frame);
     if (frame.processor > figures.costliest_frame.processor) figures.costliest_frame = frame;
   }

@@ -27,6 +27,13 @@ struct DayFigures {
   int late_shapes = 0;
 };
 
+/// A frame in play that took longer than asked about.
+struct SlowFrame {
+  int frame = 0;
+  Spent spent;
+  int shapes = 0;
+};
+
 /// The game as `tundrafox` runs it, with window and sound, and the test player at the sticks. What
 /// the player spends on thinking is never counted.
 class Rig {
@@ -37,6 +44,9 @@ class Rig {
 
   /// Plays a day on simulated time, drawing every frame.
   DayFigures play_day(int day);
+  /// Frames of the days played that took longer than this, by the clock; none unless set.
+  void list_frames_over(double ms) { slow_ms_ = ms; }
+  const std::vector<SlowFrame>& slow_frames() const { return slow_; }
   /// The share of one core that the real loop takes, on real time.
   double load_in_play(int day, double seconds);
   double load_paused(double seconds);
@@ -55,6 +65,8 @@ class Rig {
   platform::Log log_;
   platform::Window window_;
   app::App app_;
+  double slow_ms_ = 0;
+  std::vector<SlowFrame> slow_;
 };
 
 }  // namespace bench
