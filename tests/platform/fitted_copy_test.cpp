@@ -1,4 +1,5 @@
 #include "platform/render/fitted_copy.h"
+#include "platform/render/stepped_copies.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,24 @@ class FittedCopyTest : public testing::Test {
     }
   }
 
-  std::vector<std::uint32_t> draw(FittedCopy& copy, const Matrix& matrix, bool by_sdl = false) {
+  /// A picture of its own, unless `again`.
+  std::vector<std::uint32_t> draw(FittedCopy& copy, const Matrix& matrix, bool by_sdl = false,
+                                  bool again = false) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    if (!again) ++frame_;
     copy.draw(renderer_.get(), (by_sdl ? sdls_own_ : source_).get(), {0, 0, 40, 24}, matrix, {},
-              {1, 1, 1, 1}, SDL_BLENDMODE_BLEND, &scratch_);
+              {1, 1, 1, 1}, SDL_BLENDMODE_BLEND, &scratch_, frame_);
+    SDL_RenderFlush(renderer_.get());
+    const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
+    return {pixels, pixels + kSide * kSide};
+  }
+
+  std::vector<std::uint32_t> draw(SteppedCopies& copies, const Matrix& matrix, double alpha) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    copies.draw(renderer_.get(), source_.get(), {0, 0, 40, 24}, matrix, {}, alpha,
+                SDL_BLENDMODE_BLEND, &scratch_);
     SDL_RenderFlush(renderer_.get());
     const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
     return {pixels, pixels + kSide * kSide};
@@ -45,6 +59,7 @@ class FittedCopyTest : public testing::Test {
   SdlTexture sdls_own_{SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, 40, 24)};
   Scratch scratch_;
+  int frame_ = 0;
 };
 
 int unlike(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -106,6 +121,101 @@ TEST_F(FittedCopyTest, APieceLandsOnTheSamePixelsDrawnStraightOrFromItsCopy) {
       EXPECT_LT((ours - centre_of(copied, yellow)).length(), 0.5) << c.at.x << " " << c.degrees;
     }
   }
+}
+
+// Drawn twice in each picture, opaque and blended, a piece that grows from one picture to the next
+// is no piece that holds: a copy for it would serve one picture only.
+TEST_F(FittedCopyTest, ACopyIsRemadeOnlyForAFitThatHoldsFromOnePictureToTheNext) {
+  FittedCopy copy;
+  const auto at_scale = [](double scale) {
+    return Matrix::placing({80, 80}, {scale, scale}) * Matrix::placing({-20, -12}, {1, 1});
+  };
+  draw(copy, at_scale(1.1));
+  const std::size_t first = copy.bytes();
+  for (const double scale : {1.3, 1.5, 1.7}) {
+    draw(copy, at_scale(scale));
+    draw(copy, at_scale(scale), false, true);
+    EXPECT_EQ(copy.bytes(), first) << scale;
+  }
+  draw(copy, at_scale(1.7));
+  EXPECT_GT(copy.bytes(), 2 * first);
+}
+
+TEST(Stepped, NearbySizesAndTurnsMeetAtOneStepThatKeepsThePivotAndFlips) {
+  const Vec2 pivot{20, 12};
+  const auto placed = [&](Vec2 scale, double degrees) {
+    return Matrix::placing({60, 50}, scale, degrees) * Matrix::placing(pivot * -1, {1, 1});
+  };
+  struct Case {
+    Vec2 scale;
+    double degrees;
+    /// The other, a little larger or smaller, in the same shape.
+    double resize;
+    double other_degrees;
+  };
+  const Case cases[] = {{{1.47, 1.47}, 20.3, 1.0068, 20.6},
+                        {{-1.2, 0.9}, 0, 1.004, 0},
+                        {{2.4, -2.25}, -61.1, 0.997, -60.9}};
+  for (const auto& [scale, degrees, resize, other_degrees] : cases) {
+    const Matrix one = stepped(placed(scale, degrees), pivot);
+    const Matrix other = stepped(placed(scale * resize, other_degrees), pivot);
+    for (const auto& [a, b] :
+         {std::pair{one.a, other.a}, {one.b, other.b}, {one.c, other.c}, {one.d, other.d}}) {
+      EXPECT_NEAR(a, b, 1e-9) << degrees;
+    }
+    const Vec2 at = one.apply(pivot);
+    EXPECT_NEAR(at.x, 60, 1e-9);
+    EXPECT_NEAR(at.y, 50, 1e-9);
+    // Within half a step of the size and turn asked for, flipped as it was.
+    const double size = std::sqrt(std::abs(one.a * one.d - one.b * one.c));
+    EXPECT_NEAR(size / std::sqrt(std::abs(scale.x * scale.y)), 1, 0.022) << degrees;
+    EXPECT_EQ(one.a * one.d - one.b * one.c < 0, scale.x * scale.y < 0);
+    if (degrees == 0) {
+      EXPECT_EQ(one.b, 0);
+      EXPECT_EQ(one.c, 0);
+    }
+  }
+  EXPECT_DOUBLE_EQ(stepped(0.49), 0.5);
+  EXPECT_DOUBLE_EQ(stepped(0.01), 0);
+}
+
+TEST_F(FittedCopyTest, StepsAreCopiedOnceEachWithTheirFadeAndLandWhereAFittedCopyWould) {
+  const Vec2 pivot{20, 12};
+  const auto placed = [&](double scale, double degrees) {
+    return stepped(
+        Matrix::placing({80, 80}, {scale, scale}, degrees) * Matrix::placing(pivot * -1, {1, 1}),
+        pivot);
+  };
+  SteppedCopies copies;
+  for (const auto& [matrix, alpha] : {std::pair{placed(1.7, 0), 1.0}, {placed(1.6, 33), 0.5}}) {
+    FittedCopy fitted;
+    const auto from_copy = draw(copies, matrix, alpha);
+    const auto shade = static_cast<float>(alpha);
+    SDL_RenderClear(renderer_.get());
+    fitted.draw(renderer_.get(), source_.get(), {0, 0, 40, 24}, matrix, {}, {1, 1, 1, shade},
+                SDL_BLENDMODE_BLEND, &scratch_);
+    SDL_RenderFlush(renderer_.get());
+    const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
+    EXPECT_LT(unlike(from_copy, {pixels, pixels + kSide * kSide}), 30) << alpha;
+  }
+  EXPECT_EQ(copies.count(), 2U);
+  // Again, and a step that its neighbour shares: no new copy. A fade of its own is one.
+  draw(copies, placed(1.6, 33), 0.5);
+  draw(copies, placed(1.605, 33.4), 0.5);
+  EXPECT_EQ(copies.count(), 2U);
+  const auto faded = draw(copies, placed(1.6, 33), 0.25);
+  EXPECT_EQ(copies.count(), 3U);
+  // The picture's blue, a quarter shown over black.
+  const std::uint32_t centre = faded[80 * kSide + 80];
+  EXPECT_NEAR(static_cast<int>(centre & 0xff), 0xc0 / 4, 3);
+  // A sweep keeps what was drawn since the last, and then only what is drawn again.
+  copies.sweep();
+  EXPECT_EQ(copies.count(), 3U);
+  draw(copies, placed(1.7, 0), 1);
+  copies.sweep();
+  EXPECT_EQ(copies.count(), 1U);
+  const FittedCopy::Fit kept = FittedCopy::fit_of({0, 0, 40, 24}, placed(1.7, 0));
+  EXPECT_EQ(copies.bytes(), std::size_t{4} * kept.width * kept.height);
 }
 
 }  // namespace

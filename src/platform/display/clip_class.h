@@ -77,6 +77,8 @@ struct ClipClass {
   std::vector<int> stops;
   /// Bottom first.
   std::vector<Placement> placements;
+  /// See DisplayObject::drawn_in_steps.
+  bool drawn_in_steps = false;
 
   /// The first frame of a label; 0 when there is no such label.
   int frame_of(std::string_view label) const;

@@ -40,6 +40,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// Pointer events pass through what has no pointer listener on or above it, unless it is solid.
   bool solid = false;
   bool hand_cursor = false;
+  /// Drawn, with all in it, at the nearest of fine steps of size, turn and fade, where that
+  /// is cheaper: for busy effects, which pass through the same steps each time they play.
+  bool drawn_in_steps = false;
 
   // --- Look. What code sets holds against the parent's timeline; NaN and infinities are ignored.
 

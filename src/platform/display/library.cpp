@@ -70,6 +70,7 @@ ClipPtr Library::instantiate(std::shared_ptr<const ClipClass> clip_class) {
 void Library::build(Clip& clip, std::shared_ptr<const ClipClass> clip_class) {
   clip.library_ = this;
   clip.class_ = std::move(clip_class);
+  clip.drawn_in_steps = clip.class_->drawn_in_steps;
   clip.placed_.resize(clip.class_->placements.size());
   if (clip.total_frames() > 1) clip.mark_lively();
   playhead_.defer_script(clip);

@@ -182,11 +182,9 @@ void FittedCopy::Fit::copy(SDL_Renderer* renderer, SDL_Texture* source,
 
 void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box,
                       const Matrix& matrix, std::span<const Rect> patches, Colour colour,
-                      SDL_BlendMode blending, Scratch* scratch) {
+                      SDL_BlendMode blending, Scratch* scratch, int frame) {
   const Fit fit = fit_of(box, matrix);
-  const Vec2 centre = matrix.apply(box.centre());
-  const SDL_Rect place{whole(centre.x - fit.width / 2.0), whole(centre.y - fit.height / 2.0),
-                       fit.width, fit.height};
+  const SDL_Rect place = fit.around(matrix.apply(box.centre()));
   // The source where the copy has it, so that a piece doesn't twitch as it stops or starts turning.
   const SDL_Rect inner = fit.inner_at(place.x, place.y);
   // The first fit is copied, since one texture may serve several pieces that stay as they are,
@@ -196,7 +194,11 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
   // making it costs twice a direct draw. SDL turns all of a texture, and stretches all of one that
   // crosses the window's edge, once for each patch; our own code draws only what each patch shows.
   // SDL stretches what lies inside the window faster.
-  const bool settled = std::exchange(wanted_, fit) == fit;
+  if (fit != wanted_) {
+    wanted_ = fit;
+    wanted_since_ = frame;
+  }
+  const bool settled = wanted_since_ != frame;
   int width = 0;
   int height = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &width, &height);

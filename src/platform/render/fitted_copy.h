@@ -30,16 +30,6 @@ class Scratch {
 /// SDL's software renderer stretches and turns slowly, but copies whole pixels fast.
 class FittedCopy {
  public:
-  /// Draws `source`, which covers `box`, where `matrix` puts it: on `patches` only, unless none.
-  /// A source that is streaming is turned by our own code, through `scratch` where it is drawn
-  /// straight, which then must not be null.
-  void draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box, const Matrix& matrix,
-            std::span<const Rect> patches, Colour colour, SDL_BlendMode blending,
-            Scratch* scratch = nullptr);
-  void forget() { copy_.reset(); }
-  std::size_t bytes() const { return copy_ ? std::size_t{4} * fit_.width * fit_.height : 0; }
-
- private:
   struct Fit {
     int width = 0;
     int height = 0;
@@ -50,6 +40,11 @@ class FittedCopy {
     int flip = 0;
     bool operator==(const Fit&) const = default;
     bool plain() const { return degrees == 0 && flip == 0; }
+    /// Where the copy lies with its centre at `centre`.
+    SDL_Rect around(Vec2 centre) const {
+      return {static_cast<int>(std::round(centre.x - width / 2.0)),
+              static_cast<int>(std::round(centre.y - height / 2.0)), width, height};
+    }
     /// Where the source lies in a copy whose corner is at `x`, `y`.
     SDL_Rect inner_at(int x, int y) const {
       return {x + (width - inner_width) / 2, y + (height - inner_height) / 2, inner_width,
@@ -62,6 +57,21 @@ class FittedCopy {
   };
 
   static Fit fit_of(const Rect& box, const Matrix& matrix);
+  /// Runs `draw` clipped to each of `patches` in turn, or once unless there are any.
+  static void in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
+                         const std::function<void()>& draw);
+
+  /// Draws `source`, which covers `box`, where `matrix` puts it: on `patches` only, unless none.
+  /// A source that is streaming is turned by our own code, through `scratch` where it is drawn
+  /// straight, which then must not be null. `frame` counts the pictures drawn, so that a fit drawn
+  /// twice in one, opaque and blended, isn't taken as one that holds.
+  void draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& box, const Matrix& matrix,
+            std::span<const Rect> patches, Colour colour, SDL_BlendMode blending,
+            Scratch* scratch = nullptr, int frame = 0);
+  void forget() { copy_.reset(); }
+  std::size_t bytes() const { return copy_ ? std::size_t{4} * fit_.width * fit_.height : 0; }
+
+ private:
   void make(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit, Scratch* scratch);
   /// Into a streaming copy, by our own code; false if the source can't be read.
   bool resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
@@ -71,14 +81,13 @@ class FittedCopy {
                             const SDL_Rect& place, const SDL_Rect& clip, Colour colour,
                             SDL_BlendMode blending, Scratch& scratch);
   static bool crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place);
-  static void in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
-                         const std::function<void()>& draw);
 
   SdlTexture copy_;
   bool copy_streams_ = false;
   /// What the copy is made for, and what the last frame wanted.
   Fit fit_;
   Fit wanted_;
+  int wanted_since_ = 0;
 };
 
 }  // namespace platform

@@ -74,12 +74,12 @@ void LayerStack::cull(Entry& entry, double cell_side, Cells& hidden) {
 }
 
 void LayerStack::draw(const Entry& entry) {
-  const auto& [shape, matrix, alpha, effect, view] = entry.layer;
+  const auto& [shape, matrix, alpha, effect, view, stepped] = entry.layer;
   if (Texture* const* texture = std::get_if<Texture*>(&shape)) {
     limit_to(view);
-    if (!entry.opaque.empty()) (*texture)->draw_opaque(matrix, entry.opaque, effect);
+    if (!entry.opaque.empty()) (*texture)->draw_opaque(matrix, entry.opaque, effect, stepped);
     if (!entry.patches.empty() || entry.opaque.empty())
-      (*texture)->draw(matrix, entry.patches, alpha, effect);
+      (*texture)->draw(matrix, entry.patches, alpha, effect, stepped);
     return;
   }
   if (entry.patches.empty()) {

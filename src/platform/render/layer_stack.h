@@ -18,6 +18,8 @@ struct Layer {
   ColourEffect effect;
   /// The pixels that may be drawn on.
   Rect view;
+  /// Its matrix and alpha are stepped (stepped_copies.h).
+  bool stepped = false;
 };
 
 /// A picture's layers, bottom first. Without a graphics card the cost of a frame is the number of

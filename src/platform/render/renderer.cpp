@@ -8,6 +8,7 @@
 #include "platform/core/error.h"
 #include "platform/core/numbers.h"
 #include "platform/display/stage.h"
+#include "platform/render/stepped_copies.h"
 
 namespace platform {
 namespace {
@@ -162,6 +163,7 @@ void Renderer::stack(const DisplayObject& object, Context context) {
   if (box.empty() || !box.meets(context.view)) return;
   context.alpha *= std::min(object.alpha(), 1.0);
   context.effect = context.effect * object.colour();
+  context.stepped = context.stepped || object.drawn_in_steps;
 
   if (object.window()) context.view = context.view.overlap(context.matrix.apply(*object.window()));
   stack(object.graphic(), context);
@@ -170,7 +172,7 @@ void Renderer::stack(const DisplayObject& object, Context context) {
 
 void Renderer::stack(const Graphic& graphic, const Context& context) {
   if (std::holds_alternative<std::monostate>(graphic)) return;
-  const auto& [matrix, alpha, effect, view, exact] = context;
+  const auto& [matrix, alpha, effect, view, exact, stepped] = context;
   const auto* polygon = std::get_if<std::shared_ptr<const Polygon>>(&graphic);
   if (polygon && !(software_ && fits_a_texture(**polygon, matrix, view))) {
     layers_.add({*polygon, matrix, alpha, effect, view});
@@ -178,7 +180,13 @@ void Renderer::stack(const Graphic& graphic, const Context& context) {
     const double scale =
         raster_scale({Vec2{matrix.a, matrix.b}.length(), Vec2{matrix.c, matrix.d}.length()}) *
         raster_pixel_scale() / pixel_scale_;
-    layers_.add({&textures_.get(graphic, scale, exact), matrix, alpha, effect, view});
+    Texture& texture = textures_.get(graphic, scale, exact);
+    if (!stepped || !software_) {
+      layers_.add({&texture, matrix, alpha, effect, view});
+    } else if (const double shown = platform::stepped(alpha); shown > 0) {
+      layers_.add(
+          {&texture, platform::stepped(matrix, texture.box().centre()), shown, effect, view, true});
+    }
   }
 }
 

@@ -29,6 +29,8 @@ class Renderer : public Painter {
     /// The pixels that may be drawn on.
     Rect view;
     bool exact = false;
+    /// Art drawn at steps of size, turn and fade (stepped_copies.h).
+    bool stepped = false;
   };
 
   void start_on_plan();

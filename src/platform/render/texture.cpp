@@ -107,6 +107,7 @@ void Texture::unload() {
   baked_copy_.forget();
   copy_.forget();
   added_copy_.forget();
+  stepped_.forget();
 }
 
 void Texture::load() {
@@ -161,6 +162,7 @@ void Texture::sweep(bool drawn) {
     silhouette_.reset();
     added_copy_.forget();
   }
+  stepped_.sweep();
   if (!std::exchange(baked_since_sweep_, false)) {
     baked_.reset();
     baked_copy_.forget();
@@ -219,11 +221,23 @@ void Texture::draw_baked(const Matrix& matrix, std::span<const Rect> patches, fl
   baked_since_sweep_ = true;
   drawn_since_sweep_ = true;
   baked_copy_.draw(renderer_, baked_.get(), box_, matrix, patches, {1, 1, 1, opacity}, blending,
-                   scratch_);
+                   scratch_, frame_);
+}
+
+bool Texture::draws_stepped(bool stepped, const ColourEffect& effect) const {
+  const Colour& add = effect.add;
+  return stepped && software_ && std::abs(effect.keep - 1) <= 0.01F &&
+         add.r + add.g + add.b <= 0.01F;
 }
 
 void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
-                   const ColourEffect& effect) {
+                   const ColourEffect& effect, bool stepped) {
+  if (draws_stepped(stepped, effect)) {
+    load();
+    drawn_since_sweep_ = true;
+    stepped_.draw(renderer_, picture_.get(), box_, matrix, patches, alpha, blending_, scratch_);
+    return;
+  }
   const auto opacity = static_cast<float>(alpha);
   if (baked(effect)) {
     draw_baked(matrix, patches, opacity, blending_);
@@ -241,7 +255,14 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
 }
 
 void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
-                          const ColourEffect& effect) {
+                          const ColourEffect& effect, bool stepped) {
+  if (draws_stepped(stepped, effect)) {
+    load();
+    drawn_since_sweep_ = true;
+    stepped_.draw(renderer_, picture_.get(), box_, matrix, patches, 1, SDL_BLENDMODE_NONE,
+                  scratch_);
+    return;
+  }
   if (baked(effect)) {
     draw_baked(matrix, patches, 1, SDL_BLENDMODE_NONE);
     return;
@@ -266,7 +287,7 @@ void Texture::draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> p
     if (pass != Pass::kOpaque) SDL_GetTextureBlendMode(texture, &blending);
     if (pass == Pass::kBrightened) blending = brightening(premultiplied_);
     (pass == Pass::kAdded ? added_copy_ : copy_)
-        .draw(renderer_, texture, box_, matrix, patches, colour, blending, scratch_);
+        .draw(renderer_, texture, box_, matrix, patches, colour, blending, scratch_, frame_);
     return;
   }
   SDL_BlendMode blending{};

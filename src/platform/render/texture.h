@@ -8,6 +8,7 @@
 #include "platform/render/fitted_copy.h"
 #include "platform/render/packed_pixels.h"
 #include "platform/render/sdl.h"
+#include "platform/render/stepped_copies.h"
 
 namespace platform {
 
@@ -39,16 +40,18 @@ class Texture {
   const Rect& box() const { return box_; }
   Cover cover(const Rect& place) const;
   /// `matrix` leads from the raster's own coordinates to pixels. Given `patches`, it draws only on
-  /// those pixels, and then must not turn.
+  /// those pixels, and then must not turn. A `stepped` matrix and alpha (stepped_copies.h) are
+  /// drawn from copies kept for them.
   void draw(const Matrix& matrix, std::span<const Rect> patches, double alpha,
-            const ColourEffect& effect);
+            const ColourEffect& effect, bool stepped = false);
   /// On patches that it wholly covers, without blending.
-  void draw_opaque(const Matrix& matrix, std::span<const Rect> patches, const ColourEffect& effect);
+  void draw_opaque(const Matrix& matrix, std::span<const Rect> patches, const ColourEffect& effect,
+                   bool stepped = false);
   /// What it holds while it can be drawn at once.
   std::size_t loaded_bytes() const {
     return std::size_t{4} * width_ * height_ *
                ((picture_ ? 1U : 0U) + (silhouette_ ? 1U : 0U) + (baked_ ? 1U : 0U)) +
-           copy_.bytes() + added_copy_.bytes() + baked_copy_.bytes();
+           copy_.bytes() + added_copy_.bytes() + baked_copy_.bytes() + stepped_.bytes();
   }
   std::size_t bytes() const { return loaded_bytes() + packed_.bytes(); }
   /// Keeps only its pixels packed, until it is next drawn.
@@ -58,6 +61,8 @@ class Texture {
   /// Lets go of what only speeds up drawing it as it was last shown, unless it was `drawn` lately,
   /// and of its white silhouette, unless an effect has added colour since the last sweep.
   void sweep(bool drawn);
+  /// Tells it which picture it is being drawn in.
+  void shown_in(int frame) { frame_ = frame; }
   bool drawn_since_sweep() const { return drawn_since_sweep_; }
 
  private:
@@ -73,6 +78,8 @@ class Texture {
   bool baked(const ColourEffect& effect);
   void draw_baked(const Matrix& matrix, std::span<const Rect> patches, float opacity,
                   SDL_BlendMode blending);
+  /// In a software renderer, where no effect changes its colours.
+  bool draws_stepped(bool stepped, const ColourEffect& effect) const;
   void draw_pass(Pass pass, const Matrix& matrix, std::span<const Rect> patches, Colour colour);
   void draw_pieces(SDL_Texture* texture, const Matrix& matrix, std::span<const Rect> patches,
                    Colour colour) const;
@@ -109,6 +116,8 @@ class Texture {
   ColourEffect last_effect_;
   int same_effect_draws_ = 0;
   FittedCopy baked_copy_;
+  SteppedCopies stepped_;
+  int frame_ = 0;
 };
 
 }  // namespace platform

@@ -69,6 +69,7 @@ Texture& TextureCache::get(const Graphic& graphic, double scale, bool exact) {
     fill(best->second, graphic, best->first);
   }
   best->second.last_frame = frame_;
+  best->second.texture->shown_in(frame_);
   return *best->second.texture;
 }
 

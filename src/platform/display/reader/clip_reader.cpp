@@ -111,6 +111,7 @@ std::shared_ptr<const ClipClass> ClipReader::read(std::string_view name, const J
   clip->length = reader::read_frame(definition.value("length", Json(1)), kLongestClip);
   clip->labels = read_frame_names(field(definition, "labels"), clip->length);
   clip->scenes = read_frame_names(field(definition, "scenes"), clip->length);
+  clip->drawn_in_steps = definition.value("steps", false);
   for (const Json& frame : definition.value("stop", Json::array())) {
     clip->stops.push_back(reader::read_frame(frame, clip->length));
   }

@@ -13,9 +13,9 @@ namespace platform::reader {
 using Json = nlohmann::json;
 using Names = std::span<const std::string_view>;
 
-inline constexpr std::string_view kClipFields[] = {"length",   "labels",       "scenes",    "stop",
-                                                   "children", "poses",        "pose_keys", "ease",
-                                                   "extends",  "more_children"};
+inline constexpr std::string_view kClipFields[] = {"length",   "labels",        "scenes",    "stop",
+                                                   "children", "poses",         "pose_keys", "ease",
+                                                   "extends",  "more_children", "steps"};
 inline constexpr std::string_view kStateFields[] = {"at",    "move",       "rotation", "turn",
                                                     "scale", "stretch",    "alpha",    "visible",
                                                     "tint",  "brightness", "art"};
