@@ -141,6 +141,7 @@ struct BodyClip : Clip {
   int last_burst_frame = 0;      ///< What the gun showed in the frame before.
   int frames_seen = 0;           ///< How long a shooter has been in view or marked at its edge.
   double sila = 0;               ///< A shot's power.
+  std::optional<Vec2> muzzle;    ///< Where a shot left its gun.
   bool tankovka = false;         ///< A heavy shot.
   bool raketa = false;           ///< A rocket.
 

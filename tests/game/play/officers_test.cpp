@@ -1,6 +1,8 @@
+#include <map>
 #include <numeric>
 
 #include "game/model/figure.h"
+#include "game/play/enemy_markers.h"
 #include "game/play/screen.h"
 #include "game/play/thumbs.h"
 
@@ -42,6 +44,48 @@ TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
     const Clip& hit = game.hud.threats->get("hit1");
     EXPECT_TRUE(hit.visible());
     EXPECT_NEAR(std::abs(hit.rotation()), x > 0 ? 0 : 180, 40) << weapon;
+  }
+}
+
+// A shot flies 2.35 m a frame, and its head alone would be seen in dots that far apart: its
+// streak reaches back to where the head was drawn the frame before, and no further than the
+// muzzle, so that each shot is seen along its whole way, for the gun and the officers alike.
+TEST_F(Officers, EveryShotIsDrawnAllTheWayFromTheMuzzleToWhereItStrikes) {
+  struct Trail {
+    Vec2 head;
+    int frames = 0;
+  };
+  for (const std::string& shooter :
+       {pinned_gun("obj_gulomet03", {15, -3}),
+        marker("obj_police01_h20_t20_r20_n20_idle_opak", {14, -1.21}),
+        marker("obj_police03_h20_t20_r20_n20_idle_opak", {14, -1.21})}) {
+    SCOPED_TRACE(shooter);
+    play({.markers = shooter});
+    game.player().zivot = 10'000;
+    std::map<int, Trail> trails;
+    int ended = 0;
+    for (int frame = 0; frame < 600 && ended < 3; ++frame) {
+      frames(1);
+      std::map<int, Trail> drawn;
+      for (const BodyPtr& shot : bodies("strela")) {
+        const Clip& clip = record(shot);
+        const Clip& tail = clip.get("tail");
+        const Vec2 head = clip.global_position();
+        const Vec2 back = tail.local_to_global({0, tail.local_bounds().bottom()});
+        const auto before = trails.find(shot->id());
+        const Vec2 joins = before == trails.end() ? head : before->second.head;
+        EXPECT_LT((back - joins).length(), 3) << "shot " << shot->id() << ", frame " << frame;
+        drawn[shot->id()] = {head, before == trails.end() ? 1 : before->second.frames + 1};
+      }
+      for (const auto& [id, trail] : trails) {
+        if (drawn.contains(id)) continue;
+        ++ended;
+        EXPECT_GE(trail.frames, 5) << "shot " << id;
+        EXPECT_TRUE(game.player().hit_shape(trail.head)) << "shot " << id;
+      }
+      trails = std::move(drawn);
+    }
+    EXPECT_EQ(ended, 3);
   }
 }
 

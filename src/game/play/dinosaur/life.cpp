@@ -19,6 +19,8 @@ using platform::to_int;
 
 constexpr double kLifePerPower = 8;
 constexpr double kBulletSpeed = 40;
+/// How far a bullet flies in a frame: the length of its streak.
+constexpr double kBulletStride = kBulletSpeed * kTimeStep;
 constexpr double kShotRange = 30;
 constexpr double kRocketStallSpeed = 3;
 /// The pain clip waits on this frame.
@@ -39,6 +41,14 @@ void take_hit(Game& game, const Body& shot) {
   blikni(game, game.player());
   // Shots fly straight, so the way back along one leads to its shooter.
   mark_hit(game, shot.position(), shot.position() - shot.velocity());
+}
+
+/// A shot's streak joins where it is drawn now to where it was drawn the frame before, and no
+/// further back than the muzzle: so a burst is seen along its whole way, however fast it flies.
+void stretch_tail(BodyClip& shot, Vec2 at) {
+  if (!shot.muzzle) shot.muzzle = at;
+  Clip* tail = shot.find("tail");
+  if (tail) tail->set_scale_y(std::min((at - *shot.muzzle).length() / kBulletStride, 1.0));
 }
 
 void read_life(Game& game) {
@@ -83,7 +93,9 @@ void step_shot(Game& game, Body& body) {
     shot.meno = "znicit_zab";
   }
   if (vzdialenost(body, *game.dinosaur.cart) > kShotRange) shot.meno = "znicit_zab";
-  if (!shot.raketa) body.set_velocity(body.world_vector({0, -kBulletSpeed}));
+  if (shot.raketa) return;
+  body.set_velocity(body.world_vector({0, -kBulletSpeed}));
+  stretch_tail(shot, body.position());
 }
 
 void blow_mine(Game& game, Body& body) {
