@@ -83,11 +83,11 @@ void RightThumb::press(const game::Game& game, Vec2 point) {
   if (hold_ == Hold::kResting && carrying(game::jaw_clip(game))) {
     hold_ = Hold::kAiming;
     waited_ = 0;
-    let_go_after_ = false;
     return lean(game);
   }
   // Lifting a resting thumb leaves a full jaw alone; the new touch then chews or spits.
   if (hold_ != Hold::kNone) lift();
+  if (full(game::jaw_clip(game))) return tap(game);
   // Held on, the stick opens the jaws again once they are free.
   queued_ = busy(game::jaw_clip(game)) ? kLongestQueue : 0;
   touch(game);
@@ -126,7 +126,6 @@ Vec2 RightThumb::target(const game::Game& game) const {
 }
 
 void RightThumb::release(const game::Game& game) {
-  if (hold_ == Hold::kAiming) let_go_after_ = true;
   if (hold_ != Hold::kPressed) return;
   hold_ = Hold::kLetting;
   waited_ = 0;
@@ -167,9 +166,7 @@ void RightThumb::follow(const game::Game* game) {
           std::abs(throw_error(*game, arc_toward(*game, target(*game)))) < kThrowAimed;
       if (!aimed && ++waited_ <= kLongestAim) break;
       lift();
-      touch(*game);
-      hold_ = Hold::kPressed;
-      if (let_go_after_) release(*game);
+      tap(*game);
       break;
     }
     case Hold::kResting:
@@ -200,6 +197,12 @@ void RightThumb::touch(const game::Game& game) {
   finger_ = kHome;
   input_.finger_down(kMouse, finger_);
   lean(game);
+}
+
+void RightThumb::tap(const game::Game& game) {
+  touch(game);
+  hold_ = Hold::kPressed;
+  lift();
 }
 
 void RightThumb::lean(const game::Game& game) {

@@ -31,6 +31,9 @@ class RightThumb {
   enum class Hold { kNone, kPressed, kLetting, kResting, kAiming };
 
   void touch(const game::Game& game);
+  /// A touch that lifts at once: on a full jaw it swallows or throws, and that is all. Held on,
+  /// the stick would open the jaws again once they are free, and letting go would snap them.
+  void tap(const game::Game& game);
   void lean(const game::Game& game);
   void let_go(const game::Game& game);
   void settle(const game::Game& game);
@@ -47,8 +50,6 @@ class RightThumb {
   platform::Vec2 pointer_;
   platform::Vec2 finger_;
   int waited_ = 0;
-  /// The button came up while a throw still waited for the jaw.
-  bool let_go_after_ = false;
   /// The frame and the look height that it began with.
   std::pair<int, double> frame_{-1, 0};
   /// Frames that a click made while the jaws were busy may still wait for them.

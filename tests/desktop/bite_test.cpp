@@ -566,6 +566,31 @@ TEST_F(Biting, TheFirstClickAfterACatchThrowsWhateverItsLengthAndWayAndHowSoon) 
   }
 }
 
+// Held on, a stick opens the jaws again once they are free, and letting go snaps them: a click
+// that throws or swallows would then catch whatever came to the snout.
+TEST_F(Biting, AClickThatThrowsOrSwallowsSnapsNoMoreHoweverLongItIsHeld) {
+  for (const std::string_view key :
+       {"obj_auto23", "obj_sudok01", "obj_clovek01_h03_t04_r04_n01_idle_statik"}) {
+    for (const int hold : {4, 14, 40}) {
+      open({.markers = game::marker(key, {5.5, -1.1})});
+      frames(40);
+      click(prey_box(), 0, 2);
+      ASSERT_TRUE(frames_until([this] { return holds_something(); }, 30)) << key;
+      frames(4);
+      const Vec2 aim = mouth() + Vec2{250, 0};
+      keys.mouse_move(aim);
+      keys.mouse_down(aim);
+      int snapping = 0;
+      for (int frame = 0; frame < hold + 60; ++frame) {
+        if (frame == hold) keys.mouse_up(aim);
+        frames(1);
+        snapping += game::jaw_clip(game).label() == "kusni" ? 1 : 0;
+      }
+      EXPECT_EQ(snapping, 0) << key << ", held " << hold << " frames";
+    }
+  }
+}
+
 TEST_F(Biting, WhatTheJawsHoldIsThrownThroughThePointer) {
   // Pointed at first, or clicked at once: the throw waits for the jaw to come round, and its arc
   // passes where one clicked.
