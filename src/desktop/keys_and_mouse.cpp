@@ -55,12 +55,17 @@ void KeysAndMouse::show_sticks(game::Game& game) const {
   }
 }
 
-void KeysAndMouse::step(const game::Game* game) {
+void KeysAndMouse::step(game::Game* game) {
   if (!step_.stepping()) return;
   const StepIn::Next next = game ? step_.follow(*game) : StepIn::Next::kNone;
   if (next != StepIn::Next::kBite) return;
-  thumb_.press(*game, step_.spot());
+  press(*game, step_.spot());
   if (step_.released()) thumb_.release(*game);
+}
+
+void KeysAndMouse::press(game::Game& game, Vec2 point) {
+  thumb_.press(game, point);
+  game.controls.aimed_at = thumb_.aimed_at();
 }
 
 void KeysAndMouse::finger_down(int finger, Vec2 point) {
@@ -91,7 +96,7 @@ void KeysAndMouse::key(Key key, bool down) {
 }
 
 void KeysAndMouse::mouse_down(Vec2 point) {
-  const game::Game* game = level_();
+  game::Game* game = level_();
   clicking_ = !game || kButtons.contains(point);
   if (clicking_) {
     thumb_.lift();
@@ -100,7 +105,7 @@ void KeysAndMouse::mouse_down(Vec2 point) {
   // Prey a step away: walk up to it first, then bite. A key held the way the dinosaur faces walks
   // there already, and a bite in the air would only miss.
   if (only_ahead(*game) && !thumb_.down() && step_.start(*game, point)) return;
-  thumb_.press(*game, point);
+  press(*game, point);
 }
 
 void KeysAndMouse::mouse_move(Vec2 point) {

@@ -47,7 +47,9 @@ class KeysAndMouse {
   bool only_ahead(const game::Game& game) const;
   void follow_keys();
   void show_sticks(game::Game& game) const;
-  void step(const game::Game* game);
+  void step(game::Game* game);
+  /// A bite, throw or swallow there, which tells the jaws what it was on.
+  void press(game::Game& game, platform::Vec2 point);
 
   platform::Input& input_;
   std::function<game::Game*()> level_;

@@ -26,6 +26,8 @@ class RightThumb {
   /// Takes the thumb off at once.
   void lift();
   bool down() const { return hold_ != Hold::kNone; }
+  /// What the last press was on, if anything.
+  std::weak_ptr<game::Body> aimed_at() const { return thing_; }
 
  private:
   enum class Hold { kNone, kPressed, kLetting, kResting, kAiming };

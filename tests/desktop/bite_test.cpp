@@ -194,12 +194,15 @@ class Biting : public game::Arena {
            game::jaw_holds(jaw, "auto");
   }
 
-  game::BodyPtr prey() const {
+  /// The first one made, or the last.
+  game::BodyPtr prey(bool last = false) const {
+    game::BodyPtr found;
     for (const game::BodyPtr& body : game.the_world->bodies()) {
       const game::BodyClip& clip = game::record(body);
-      if (clip.meno == "clovek" || (clip.meno == "auto" && clip.typ == "auto")) return body;
+      const bool prey = clip.meno == "clovek" || (clip.meno == "auto" && clip.typ == "auto");
+      if (prey && (!found || last)) found = body;
     }
-    return nullptr;
+    return found;
   }
 
   /// Pixels by which its box lies beyond 30 px past the circle that the mouth sweeps round the
@@ -408,26 +411,31 @@ TEST_F(Biting, NeitherAKeyPressedOnTheWayNorAClickOnTheGroundWalksOn) {
 }
 
 TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
-  const std::string_view person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
-  // Another person a little nearer, whose picture the click's own overlaps, or a crate that a bite
-  // breaks.
-  for (const std::string_view nearer : {person, std::string_view("obj_bedna01")}) {
+  const Prey& person = kPrey[0];
+  const Prey& sheep = kPrey[6];
+  const Prey& car = kPrey[7];
+  const Prey crate{.kind = "crate", .key = "obj_bedna01"};
+  // What is clicked, what stands nearer, and how much nearer: close enough that the jaws meet both.
+  const struct {
+    const Prey& clicked;
+    const Prey& nearer;
+    double gap;
+  } kPairs[] = {{person, person, 1}, {person, crate, 0.8}, {car, person, 0.6},   {car, person, 1},
+                {person, car, 1},    {sheep, person, 0.6}, {person, sheep, 0.6}, {car, car, 1}};
+  for (const auto& [clicked, nearer, gap] : kPairs) {
     int taken = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
-      open(
-          {.markers = game::marker(nearer, {4.6, -1.2}) + "," + game::marker(person, {5.4, -1.2})});
-      const game::BodyPtr clicked = bodies("clovek").back();
+      const double at = 4.8 + 0.25 * attempt;
+      open({.markers = game::marker(nearer.key, {at - gap, nearer.height}) + "," +
+                       game::marker(clicked.key, {at, clicked.height})});
       frames(40);
-      const Rect cb = game::record(clicked).global_bounds();
-      const bool picked = thing_at(game, spot_on(cb, attempt)) == clicked;
-      click(cb, attempt, 2);
+      // Made after what stands nearer.
+      const game::BodyPtr target = prey(true);
+      click(game::record(target).global_bounds(), attempt, 2);
       frames(30);
-      std::printf("%d picked %d clicked alive %d holds %d others %zu box %.0f,%.0f,%.0f,%.0f\n",
-                  attempt, picked, clicked->alive(), holds_something(), bodies("clovek").size(),
-                  cb.x, cb.y, cb.width, cb.height);
-      taken += holds_something() && !clicked->alive() ? 1 : 0;
+      taken += holds_something() && !target->alive() ? 1 : 0;
     }
-    EXPECT_GE(taken, 8) << nearer;
+    EXPECT_GE(taken, 8) << clicked.kind << " clicked, " << nearer.kind << " " << gap << " m nearer";
   }
 }
 

@@ -52,6 +52,8 @@ struct Controls {
   bool uvolnenie_space = true;          ///< The jump has been let go.
   bool myska_dole = false;              ///< The right stick is held.
   double mouseX2 = 800, mouseY2 = 220;  ///< Where the dinosaur looks, on the screen.
+  /// What the bite was aimed at, where the input can tell: the jaws take it over what is nearer.
+  std::weak_ptr<const Body> aimed_at;
 };
 
 struct Shake {

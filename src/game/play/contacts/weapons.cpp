@@ -192,11 +192,13 @@ void Weapons::strike(const platform::Contact& contact) {
 
 void Weapons::bite() {
   const Body& mouth = *game_.dinosaur.final_body_koleso3;
+  const std::shared_ptr<const Body> aimed_at = game_.controls.aimed_at.lock();
   BodyPtr nearest;
   for (const BodyPtr& body : in_mouth_) {
     hit_bike(game_, record(body), bit_bike_);
-    if (!fits_in_jaw(record(body))) continue;
-    if (!nearest || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth)) nearest = body;
+    if (!fits_in_jaw(record(body)) || (nearest && nearest == aimed_at)) continue;
+    if (!nearest || body == aimed_at || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth))
+      nearest = body;
   }
   if (nearest) {
     record(nearest).meno = "clovek_znicit";
