@@ -25,16 +25,18 @@ constexpr ShardKind kShardKinds[] = {
     {"crepina_exp", 1}, {"crepina2_exp", 1.1}, {"crepina3_exp", 1.22}};
 
 /// An effect that stays where it is put, above the level and below the display.
-BodyClip& add_overlay(Game& game, Vec2 at, std::string_view clip_class, Tag meno, double size) {
+BodyPtr add_overlay(Game& game, Vec2 at, std::string_view clip_class, Tag meno, double size) {
   const BodyClipPtr clip = make_record(game, clip_class, meno);
   set_draw_size(*clip, {size, size});
   stack_below(game, *clip, &hud_floor(game.hud));
-  make_body(game, clip, {.position = at})->add_circle(1, {.friction = 0.3, .sensor = true});
-  return *clip;
+  BodyPtr body = make_body(game, clip, {.position = at});
+  body->add_circle(1, {.friction = 0.3, .sensor = true});
+  return body;
 }
 
-void pop_up(Game& game, Vec2 at, int value) {
-  BodyClip& clip = add_overlay(game, at, "kore", "skore", 8);
+BodyPtr pop_up(Game& game, Vec2 at, int value) {
+  BodyPtr body = add_overlay(game, at, "kore", "skore", 8);
+  BodyClip& clip = record(body);
   Clip& number = clip.get("mc");
   number.goto_and_stop(value / 100);
   number.get_text("t").set_text(std::to_string(value));
@@ -42,6 +44,7 @@ void pop_up(Game& game, Vec2 at, int value) {
   number.set_y(number.y() - kPopUpStagger * (game.counters.pocet_skore % kPopUpRows));
   game.runtime.tweens.to(number, 2, {.y = number.y() - 80, .scale = 2});
   game.runtime.tweens.to(clip, 0.5, {.fade = 0, .delay = 1});
+  return body;
 }
 
 void add_shard(Game& game, Vec2 at, double angle, const ShardKind& kind) {
@@ -65,10 +68,10 @@ void vybuch(Game& game, Vec2 at) {
   game.audio.mina_vybuch_ch = game.audio.effect(Snd::mina_vybuch_snd);
 }
 
-void skore(Game& game, Vec2 at, int value) {
+BodyPtr skore(Game& game, Vec2 at, int value) {
   Counters& counters = game.counters;
   if (counters.pocet_skore > 0) value += counters.posledna_hodnota;
-  pop_up(game, at, value);
+  BodyPtr popped = pop_up(game, at, value);
   ++counters.pocet_skore;
   counters.posledna_hodnota = value;
   counters.bonus = std::max(0, counters.bonus + value);
@@ -77,6 +80,7 @@ void skore(Game& game, Vec2 at, int value) {
   score.set_text("SCORE: " + std::to_string(counters.bonus));
   score.set_visible(true);
   if (counters.bonus == value) game.runtime.tweens.to(score, 0.4, {.x = 300, .y = 435});
+  return popped;
 }
 
 void crepiny(Game& game, Vec2 at, Shards kind) {

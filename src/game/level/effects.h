@@ -9,7 +9,8 @@ namespace game {
 void vybuch(Game& game, Vec2 at);
 
 /// Adds points to the score and pops them up. While an earlier pop-up shows, its value is added.
-void skore(Game& game, Vec2 at, int value);
+/// Gives the pop-up's body.
+BodyPtr skore(Game& game, Vec2 at, int value);
 
 enum class Shards { kPlain, kCrate, kGlass };
 /// A fan of up to five shards, from a metre above `at`.

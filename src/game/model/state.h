@@ -112,6 +112,8 @@ struct Jaw {
   int beta_stupne = 0;                        ///< The head frame being worked out.
   int beta_zaloha = 0;                        ///< The head's angle a frame ago, in degrees.
   double noha1_x_dino = 0, noha1_y_dino = 0;  ///< The mouth, on the screen: what enemies aim at.
+  /// What was thrown last, while it flies, and the score that rides with it.
+  std::weak_ptr<Body> thrown, thrown_score;
 };
 
 struct Fire {

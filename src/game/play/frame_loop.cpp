@@ -14,6 +14,7 @@
 #include "game/play/screen_effects.h"
 #include "game/play/targets_left.h"
 #include "game/play/threat_marks.h"
+#include "game/play/thrown.h"
 #include "platform/core/numbers.h"
 
 namespace game {
@@ -84,6 +85,7 @@ void on_enter_frame(Game& game) {
   die(game);
   break_joints(game);
   pass_over_bodies(game);
+  follow_throw(game);
   stride(game);
   centruj(game);
   point_to_targets_left(game);

@@ -105,6 +105,29 @@ TEST_F(Biting, ACarIsCarriedAndSpatAndWrecksWhatItHits) {
   EXPECT_EQ(game.counters.pocet_destroyed, 2);
 }
 
+// The blast at the snout hid the spat car, and its points stayed over the head while the hit came
+// a moment later further on.
+TEST_F(Biting, WhatIsThrownIsSeenFlyingOverItsBlastWithItsPointsToWhereItStrikes) {
+  play({.markers = marker("obj_auto23", {kReach, -1}) + "," + marker("obj_auto01", {19, -1})});
+  bite(kLow);
+  ASSERT_TRUE(holding("auto"));
+  frames(25);
+  tap();
+  const std::vector<BodyPtr> thrown = bodies("vrak");
+  const std::vector<BodyPtr> blast = bodies("vybuch");
+  const std::vector<BodyPtr> points = bodies("skore");
+  ASSERT_THAT(thrown, testing::SizeIs(1));
+  ASSERT_FALSE(blast.empty() || points.empty());
+  const auto depth = [this](const BodyPtr& body) { return root->index_of(record(body)); };
+  EXPECT_GT(depth(thrown[0]), depth(blast.back()));
+  const Vec2 from = points.back()->position();
+  frames(30);
+  ASSERT_EQ(game.counters.pocet_destroyed, 2);
+  EXPECT_GT(points.back()->position().x - from.x, 8);
+  // Landed, it lies behind the dinosaur again, as wrecks do.
+  EXPECT_LT(depth(thrown[0]), root->index_of(game.player()));
+}
+
 TEST_F(Biting, WhatIsTooBigForTheJawIsWreckedOrBrokenOnTheSpot) {
   play({.markers = marker("obj_auto07", {kReach + 2, -2})});
   bite(kLittleLow);

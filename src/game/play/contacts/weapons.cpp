@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-/// A throw slower than this is harmless.
-constexpr double kDeadlySpeed = 7;
 /// An enemy whose `ubytok` is below this is meant to be burnt, the others to be hit with things.
 /// The other weapon works too, so that neither an empty tank nor an empty street is the end.
 constexpr double kThrowUbytok = 1;

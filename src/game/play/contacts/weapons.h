@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// A throw slower than this is harmless, in metres a second.
+inline constexpr double kDeadlySpeed = 7;
+
 /// What the dinosaur's mouth, feet, throws and fire do to the bodies that they meet.
 class Weapons {
  public:

@@ -10,6 +10,7 @@
 #include "game/play/dinosaur/rig.h"
 #include "game/play/noises.h"
 #include "game/play/screen_effects.h"
+#include "game/play/thrown.h"
 #include "game/play/vehicle_kind.h"
 #include "platform/core/numbers.h"
 
@@ -63,7 +64,7 @@ void chew(Game& game, Clip& jaw) {
   if (person) count_meal(game);
 }
 
-void throw_wreck(Game& game, const Clip& jaw, int kind, Vec2 mouth) {
+BodyPtr throw_wreck(Game& game, const Clip& jaw, int kind, Vec2 mouth) {
   HandOver& hand_over = game.hand_over;
   if (const Clip* item = jaw.find("auto.kos")) {
     hand_over.typ_kosa = item->frame();
@@ -77,23 +78,26 @@ void throw_wreck(Game& game, const Clip& jaw, int kind, Vec2 mouth) {
   const BodyPtr wreck = objekt(game, mouth, game.jaw.beta + 1.5 * kPi, key);
   if (wreck) record(wreck).smrt = true;
   hand_over.horenie = false;
+  return wreck;
 }
 
 void spit(Game& game, Clip& jaw) {
   const int kind = kind_in_jaw(jaw.get("auto").frame());
   const Vec2 mouth = game.dinosaur.final_body_koleso3->position();
-  throw_wreck(game, jaw, kind, mouth);
+  const BodyPtr wreck = throw_wreck(game, jaw, kind, mouth);
+  BodyPtr score;
   if (kind == kItemKind) {
     objekt(game, mouth, 0, "prach04");
     game.audio.effect(Snd::dupot_snd, 200);
     game.audio.auto_crash1_ch = game.audio.effect(Snd::prazdne_snd);
   } else {
-    skore(game, mouth + Vec2{0, -1}, 200);
+    score = skore(game, mouth + Vec2{0, -1}, 200);
     crepiny(game, mouth);
     vybuch(game, mouth);
     zatras(game, 50, 1);
     crash_metal(game);
   }
+  launch(game, wreck, score);
   jaw.goto_and_stop(jaw_frame::kClosed);
 }
 
