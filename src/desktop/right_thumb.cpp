@@ -90,6 +90,7 @@ void RightThumb::press(const game::Game& game, Vec2 point) {
   if (full(game::jaw_clip(game))) return tap(game);
   // Held on, the stick opens the jaws again once they are free.
   queued_ = busy(game::jaw_clip(game)) ? kLongestQueue : 0;
+  queued_facing_left_ = game::faces_left(game);
   touch(game);
   hold_ = Hold::kPressed;
 }
@@ -136,6 +137,13 @@ void RightThumb::follow(const game::Game* game) {
   if (hold_ == Hold::kNone) return;
   if (!game) return lift();
   const platform::Clip& jaw = game::jaw_clip(*game);
+  // A click that waits for the jaws is dropped once the dinosaur turns round: the player has other
+  // things in mind, and the bite would snap at whatever the snout then met.
+  const bool waiting = queued_ > 0 && jaw.label() != "otvor";
+  if (waiting && game::faces_left(*game) != queued_facing_left_) {
+    queued_ = 0;
+    return lift();
+  }
   switch (hold_) {
     case Hold::kNone: break;
     case Hold::kPressed: lean(*game); break;

@@ -56,6 +56,7 @@ class RightThumb {
   std::pair<int, double> frame_{-1, 0};
   /// Frames that a click made while the jaws were busy may still wait for them.
   int queued_ = 0;
+  bool queued_facing_left_ = false;
 };
 
 }  // namespace desktop

@@ -517,7 +517,7 @@ TEST_F(Biting, AMotorbikeChargingAtTheDinosaurIsBittenByAClickAsItComes) {
   }
 }
 
-TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
+TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFreeUnlessTheDinosaurTurns) {
   const std::string key = "obj_clovek01_h03_t04_r04_n01_idle_statik";
   open({.markers = game::marker(key, {4.8, -1.2}) + "," + game::marker(key, {5.6, -1.2})});
   frames(40);
@@ -530,6 +530,24 @@ TEST_F(Biting, AClickWhileTheJawsStillChewBitesOnceTheyAreFree) {
   click(prey_box(), 0, 2);
   frames(60);
   EXPECT_TRUE(holds_something());
+
+  // Turned round meanwhile, the player has other things in mind: that bite would snap at whatever
+  // the snout then meets.
+  open({.markers = game::marker(key, {4.8, -1.2})});
+  frames(40);
+  click(prey_box(), 0, 2);
+  frames(30);
+  click({400, 300, 1, 1}, 0, 2);
+  click({600, 380, 1, 1}, 0, 2);
+  keys.press(Key::kLeft);
+  int snapping = 0;
+  for (int frame = 0; frame < 80; ++frame) {
+    if (frame == 30) keys.release(Key::kLeft);
+    frames(1);
+    snapping += game::jaw_clip(game).label() == "kusni" ? 1 : 0;
+  }
+  EXPECT_TRUE(game::faces_left(game));
+  EXPECT_EQ(snapping, 0);
 }
 
 TEST_F(Biting, AClickAtTheFeetBehindTheNeckLooksDownNotUp) {
