@@ -49,14 +49,14 @@ TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
 
 // A shot flies 2.35 m a frame, and its head alone would be seen in dots that far apart: its
 // streak reaches back to where the head was drawn the frame before, and no further than the
-// muzzle, so that each shot is seen along its whole way, for the gun and the officers alike.
+// muzzle, so that each shot is seen along its whole way, for the guns and the officers alike.
 TEST_F(Officers, EveryShotIsDrawnAllTheWayFromTheMuzzleToWhereItStrikes) {
   struct Trail {
     Vec2 head;
     int frames = 0;
   };
   for (const std::string& shooter :
-       {pinned_gun("obj_gulomet03", {15, -3}),
+       {pinned_gun("obj_gulomet03", {15, -3}), marker("obj_tank01", {15, -1.8}),
         marker("obj_police01_h20_t20_r20_n20_idle_opak", {14, -1.21}),
         marker("obj_police03_h20_t20_r20_n20_idle_opak", {14, -1.21})}) {
     SCOPED_TRACE(shooter);
