@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,12 +29,12 @@ class FittedCopyTest : public testing::Test {
 
   /// A picture of its own, unless `again`.
   std::vector<std::uint32_t> draw(FittedCopy& copy, const Matrix& matrix, bool by_sdl = false,
-                                  bool again = false) {
+                                  bool again = false, std::span<const Rect> patches = {}) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     if (!again) ++frame_;
-    copy.draw(renderer_.get(), (by_sdl ? sdls_own_ : source_).get(), {0, 0, 40, 24}, matrix, {},
-              {1, 1, 1, 1}, SDL_BLENDMODE_BLEND, &scratch_, frame_);
+    copy.draw(renderer_.get(), (by_sdl ? sdls_own_ : source_).get(), {0, 0, 40, 24}, matrix,
+              patches, {1, 1, 1, 1}, SDL_BLENDMODE_BLEND, &scratch_, frame_);
     SDL_RenderFlush(renderer_.get());
     const auto* pixels = static_cast<const std::uint32_t*>(surface_->pixels);
     return {pixels, pixels + kSide * kSide};
@@ -139,6 +140,36 @@ TEST_F(FittedCopyTest, ACopyIsRemadeOnlyForAFitThatHoldsFromOnePictureToTheNext)
   }
   draw(copy, at_scale(1.7));
   EXPECT_GT(copy.bytes(), 2 * first);
+}
+
+// Turned, a piece is drawn by our own code a band of rows at a time, each band over the columns of
+// all the patches in it: what each patch shows is what the whole would, and nothing lies outside.
+TEST_F(FittedCopyTest, APieceTurnedInPatchesShowsInEachWhatTheWholeWould) {
+  const Matrix turned =
+      Matrix::placing({80, 80}, {3.2, 3.4}, 27) * Matrix::placing({-20, -12}, {1, 1});
+  const Rect patches[] = {{20, 10, 16, 140}, {44, 30, 8, 120}, {52, 60, 68, 12}, {120, 0, 40, 160}};
+  FittedCopy whole_copy;
+  draw(whole_copy, Matrix::placing({80, 80}, {0.5, 0.5}));
+  const auto whole = draw(whole_copy, turned);
+  FittedCopy patchy;
+  draw(patchy, Matrix::placing({80, 80}, {0.5, 0.5}));
+  const auto in_patches = draw(patchy, turned, false, false, patches);
+  int shown = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool inside = std::ranges::any_of(patches, [&](const Rect& patch) {
+        return patch.contains({x + 0.5, y + 0.5});
+      });
+      const std::uint32_t pixel = in_patches[y * kSide + x];
+      // Stepped from another column, the source's coordinates may round apart.
+      const std::uint32_t wanted = inside ? whole[y * kSide + x] : 0xff000000;
+      for (const int shift : {0, 8, 16, 24}) {
+        EXPECT_NEAR(pixel >> shift & 0xff, wanted >> shift & 0xff, 2) << x << " " << y;
+      }
+      shown += inside && (pixel & 0xffffff) != 0;
+    }
+  }
+  EXPECT_GT(shown, 3000);
 }
 
 TEST(Stepped, NearbySizesAndTurnsMeetAtOneStepThatKeepsThePivotAndFlips) {

@@ -1,7 +1,9 @@
 #include "platform/render/fitted_copy.h"
 
+#include <algorithm>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "platform/render/resample.h"
 
@@ -42,6 +44,21 @@ SDL_Rect clip_of(SDL_Renderer* renderer) {
   SDL_RenderGetClipRect(renderer, &clip);
   SDL_Rect shown{};
   return SDL_IntersectRect(&clip, &output, &shown) ? shown : SDL_Rect{};
+}
+
+/// The columns that `parts` cover, merged, from `left`.
+std::vector<Span> columns_of(std::vector<SDL_Rect> parts, int left) {
+  std::ranges::sort(parts, {}, &SDL_Rect::x);
+  std::vector<Span> spans;
+  for (const SDL_Rect& part : parts) {
+    const Span span{part.x - left, part.x + part.w - left};
+    if (!spans.empty() && span.first <= spans.back().end) {
+      spans.back().end = std::max(spans.back().end, span.end);
+    } else {
+      spans.push_back(span);
+    }
+  }
+  return spans;
 }
 
 void set_look(SDL_Texture* texture, Colour colour, SDL_BlendMode blending) {
@@ -118,10 +135,16 @@ bool FittedCopy::resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source,
 }
 
 bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
-                               const SDL_Rect& place, const SDL_Rect& clip, Colour colour,
+                               const SDL_Rect& place, std::span<const Rect> patches, Colour colour,
                                SDL_BlendMode blending, Scratch& scratch) {
-  SDL_Rect shown{};
-  if (!SDL_IntersectRect(&place, &clip, &shown)) return true;
+  std::vector<SDL_Rect> parts;
+  for (const SDL_Rect& part : parts_of(renderer, patches)) {
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&part, &place, &shown)) parts.push_back(shown);
+  }
+  if (parts.empty()) return true;
+  SDL_Rect shown = parts.front();
+  for (const SDL_Rect& part : parts) SDL_UnionRect(&shown, &part, &shown);
   SDL_Texture* band = scratch.band(renderer, shown.w);
   const Locked from(source);
   if (!band || !from) return false;
@@ -131,18 +154,30 @@ bool FittedCopy::resample_onto(SDL_Renderer* renderer, SDL_Texture* source, cons
   const std::uint32_t tint = std::uint32_t{byte(colour.a)} << 24 | byte(colour.r) << 16 |
                              byte(colour.g) << 8 | byte(colour.b);
   set_look(band, {1, 1, 1, 1}, blending);
+  // Each band of rows is resampled once for all the patches that it meets, so that the helpers
+  // share the rows of narrow patches too, and then copied patch by patch.
   for (int top = shown.y; top < shown.y + shown.h; top += Scratch::kRows) {
-    const SDL_Rect part{0, 0, shown.w, std::min(Scratch::kRows, shown.y + shown.h - top)};
+    const SDL_Rect rows{shown.x, top, shown.w, std::min(Scratch::kRows, shown.y + shown.h - top)};
+    std::vector<SDL_Rect> in_band;
+    for (const SDL_Rect& part : parts) {
+      SDL_Rect met{};
+      if (SDL_IntersectRect(&part, &rows, &met)) in_band.push_back(met);
+    }
+    const std::vector<Span> spans = columns_of(in_band, shown.x);
+    if (spans.empty()) continue;
     {
       // Locking the band again first draws what was queued from it.
-      const Locked to(band, &part);
+      const SDL_Rect whole{0, 0, rows.w, rows.h};
+      const Locked to(band, &whole);
       if (!to) return false;
       const Matrix offset = Matrix::placing(
           {static_cast<double>(shown.x - place.x), static_cast<double>(top - place.y)}, {1, 1});
-      resample(pixels, to_source * offset, to.rows(), tint, &scratch.workers());
+      resample(pixels, to_source * offset, to.rows(), spans, tint, &scratch.workers());
     }
-    const SDL_Rect onto{shown.x, top, part.w, part.h};
-    SDL_RenderCopy(renderer, band, &part, &onto);
+    for (const SDL_Rect& part : in_band) {
+      const SDL_Rect from_band{part.x - shown.x, part.y - top, part.w, part.h};
+      SDL_RenderCopy(renderer, band, &from_band, &part);
+    }
   }
   return true;
 }
@@ -215,9 +250,7 @@ void FittedCopy::draw(SDL_Renderer* renderer, SDL_Texture* source, const Rect& b
     make(renderer, source, fit, scratch);
   }
   if ((!copy_ || fit != fit_) && ours) {
-    in_patches(renderer, patches, [&] {
-      resample_onto(renderer, source, fit, place, clip_of(renderer), colour, blending, *scratch);
-    });
+    resample_onto(renderer, source, fit, place, patches, colour, blending, *scratch);
     return;
   }
   if (!copy_ || fit != fit_) {
@@ -239,23 +272,30 @@ bool FittedCopy::crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place) {
   return place.x < 0 || place.y < 0 || place.x + place.w > width || place.y + place.h > height;
 }
 
+std::vector<SDL_Rect> FittedCopy::parts_of(SDL_Renderer* renderer, std::span<const Rect> patches) {
+  const SDL_Rect view = clip_of(renderer);
+  if (patches.empty()) return {view};
+  std::vector<SDL_Rect> parts;
+  for (const Rect& patch : patches) {
+    const SDL_Rect part{whole(patch.x), whole(patch.y), whole(patch.right()) - whole(patch.x),
+                        whole(patch.bottom()) - whole(patch.y)};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&part, &view, &shown)) parts.push_back(shown);
+  }
+  return parts;
+}
+
 void FittedCopy::in_patches(SDL_Renderer* renderer, std::span<const Rect> patches,
                             const std::function<void()>& draw) {
   if (patches.empty()) {
     draw();
     return;
   }
-  SDL_Rect view{};
-  SDL_RenderGetClipRect(renderer, &view);
-  for (const Rect& patch : patches) {
-    const SDL_Rect part{whole(patch.x), whole(patch.y), whole(patch.right()) - whole(patch.x),
-                        whole(patch.bottom()) - whole(patch.y)};
-    SDL_Rect shown{};
-    if (!SDL_IntersectRect(&part, &view, &shown)) continue;
-    SDL_RenderSetClipRect(renderer, &shown);
+  const KeptClip kept(renderer);
+  for (const SDL_Rect& part : parts_of(renderer, patches)) {
+    SDL_RenderSetClipRect(renderer, &part);
     draw();
   }
-  SDL_RenderSetClipRect(renderer, &view);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "platform/core/matrix.h"
 #include "platform/render/row_workers.h"
@@ -76,10 +77,12 @@ class FittedCopy {
   /// Into a streaming copy, by our own code; false if the source can't be read.
   bool resample_into_copy(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
                           Scratch* scratch);
-  /// Draws the part of the fit at `place` that `clip` lets through, by our own code.
+  /// Draws the part of the fit at `place` that `patches` let through, by our own code.
   static bool resample_onto(SDL_Renderer* renderer, SDL_Texture* source, const Fit& fit,
-                            const SDL_Rect& place, const SDL_Rect& clip, Colour colour,
+                            const SDL_Rect& place, std::span<const Rect> patches, Colour colour,
                             SDL_BlendMode blending, Scratch& scratch);
+  /// The pixels of `patches` that the renderer's clip lets through, or all that it does.
+  static std::vector<SDL_Rect> parts_of(SDL_Renderer* renderer, std::span<const Rect> patches);
   static bool crosses_edge(SDL_Renderer* renderer, const SDL_Rect& place);
 
   SdlTexture copy_;

@@ -116,15 +116,27 @@ void resample_row(const PixelRows<const std::uint32_t>& source, const Matrix& to
 
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
               PixelRows<std::uint32_t> target, std::uint32_t tint, RowWorkers* workers) {
+  const Span whole[] = {{0, target.width}};
+  resample(source, to_source, target, whole, tint, workers);
+}
+
+void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
+              PixelRows<std::uint32_t> target, std::span<const Span> spans, std::uint32_t tint,
+              RowWorkers* workers) {
   const Matrix to_texel = Matrix{1, 0, 0, 1, -0.5, -0.5} * to_source;
+  int width = 0;
+  for (const auto& [first, end] : spans) width += end - first;
   const auto rows = [&](int first, int end) {
-    for (int y = first; y < end; ++y) {
-      resample_row(source, to_texel, y,
-                   target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width,
-                   tint);
+    for (const Span& span : spans) {
+      const Matrix from_span = to_texel * Matrix{1, 0, 0, 1, static_cast<double>(span.first), 0};
+      for (int y = first; y < end; ++y) {
+        resample_row(source, from_span, y,
+                     target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + span.first,
+                     span.end - span.first, tint);
+      }
     }
   };
-  if (workers && target.width * target.height >= kSharedPixels) {
+  if (workers && width * target.height >= kSharedPixels) {
     workers->share(target.height, rows);
   } else {
     rows(0, target.height);

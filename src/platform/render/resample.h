@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/core/matrix.h"
 #include "platform/render/row_workers.h"
@@ -23,5 +24,14 @@ struct PixelRows {
 void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
               PixelRows<std::uint32_t> target, std::uint32_t tint = 0xffffffff,
               RowWorkers* workers = nullptr);
+/// The same, only in the columns from `first` to `end` of each of `spans`, which don't overlap;
+/// the rest of `target` is left as it was.
+struct Span {
+  int first = 0;
+  int end = 0;
+};
+void resample(PixelRows<const std::uint32_t> source, const Matrix& to_source,
+              PixelRows<std::uint32_t> target, std::span<const Span> spans, std::uint32_t tint,
+              RowWorkers* workers);
 
 }  // namespace platform
