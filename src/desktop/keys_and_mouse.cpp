@@ -43,6 +43,7 @@ KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*
     step(game);
     follow_keys();
     thumb_.follow(game);
+    if (game) hold_look(*game);
     if (game) show_sticks(*game);
   });
 }
@@ -53,6 +54,13 @@ void KeysAndMouse::show_sticks(game::Game& game) const {
   for (const std::string_view stick : {"joy", "joy2"}) {
     game.hud.ovladanie->get(stick).set_visible(input_.touch_screen);
   }
+}
+
+// Letting go eases the look back toward the jaw for 0.7 s. A thumb that has touched again, as the
+// mouse's does at once after a snap to keep the head on the pointer, would have its aim dragged off
+// meanwhile: a throw soon after a catch swung up before it came down, and waited a second.
+void KeysAndMouse::hold_look(game::Game& game) const {
+  if (thumb_.down()) game.runtime.tweens.kill_owned_by(&game.controls.mouseY2);
 }
 
 void KeysAndMouse::step(game::Game* game) {

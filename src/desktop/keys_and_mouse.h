@@ -47,6 +47,8 @@ class KeysAndMouse {
   bool only_ahead(const game::Game& game) const;
   void follow_keys();
   void show_sticks(game::Game& game) const;
+  /// While the mouse's thumb is down, the look is the thumb's alone.
+  void hold_look(game::Game& game) const;
   void step(game::Game* game);
   /// A bite, throw or swallow there, which tells the jaws what it was on.
   void press(game::Game& game, platform::Vec2 point);

@@ -24,8 +24,9 @@ constexpr int kLastBiteFrame = 17;
 // Frames a click that has let go waits for the head, which the view's pace holds back; past
 // this, what runs is gone before the head comes round.
 constexpr int kLongestWait = 12;
-// Degrees within which a throw goes where it was aimed, and frames it waits for the jaw at most.
-constexpr double kThrowAimed = 5;
+// Degrees within which a throw goes where it was aimed, or, as the jaw swings across the aim,
+// near enough; and frames it waits for the jaw at most.
+constexpr double kThrowAimed = 2, kThrowCrossed = 7;
 constexpr int kLongestAim = 24;
 // A click while the jaws still chew (some 1.5 s) or snap waits for them, rather than being lost.
 constexpr int kLongestQueue = 48;
@@ -170,8 +171,12 @@ void RightThumb::follow(const game::Game* game) {
     }
     case Hold::kAiming: {
       lean(*game);
-      const bool aimed =
-          std::abs(throw_error(*game, arc_toward(*game, target(*game)))) < kThrowAimed;
+      const double error = throw_error(*game, arc_toward(*game, target(*game)));
+      // Low down, the head's frames lie so far apart that the jaw may swing to and fro across the
+      // aim: once it crosses near enough, that is as good as it comes.
+      const bool crossed = waited_ > 0 && (error > 0) != (aim_error_ > 0);
+      const bool aimed = std::abs(error) < (crossed ? kThrowCrossed : kThrowAimed);
+      aim_error_ = error;
       if (!aimed && ++waited_ <= kLongestAim) break;
       lift();
       tap(*game);

@@ -52,6 +52,8 @@ class RightThumb {
   platform::Vec2 pointer_;
   platform::Vec2 finger_;
   int waited_ = 0;
+  /// Where the throw's aim was off last frame, in degrees.
+  double aim_error_ = 0;
   /// The frame and the look height that it began with.
   std::pair<int, double> frame_{-1, 0};
   /// Frames that a click made while the jaws were busy may still wait for them.

@@ -617,6 +617,23 @@ TEST_F(Biting, AClickThatThrowsOrSwallowsSnapsNoMoreHoweverLongItIsHeld) {
   }
 }
 
+// Letting go of the stick eases the look back toward the jaw, and the snap that caught lets go:
+// that ease dragged the aim up while a throw clicked soon after wanted it down, for a second.
+TEST_F(Biting, AThrowClickedSoonAfterTheCatchTurnsStraightToThePointer) {
+  for (const Vec2 way : {Vec2{100, 120}, Vec2{60, 130}, Vec2{250, 0}}) {
+    open({.markers = game::marker("obj_sudok01", {5.5, -0.81})});
+    frames(40);
+    click(prey_box(), 0, 2);
+    frames(16);
+    const Vec2 aim = mouth() + way;
+    keys.mouse_move(aim);
+    keys.mouse_down(aim);
+    keys.mouse_up(aim);
+    const auto thrown = [this] { return !game::jaw_holds(game::jaw_clip(game), "auto"); };
+    EXPECT_TRUE(frames_until(thrown, 12)) << "toward " << way.x << ", " << way.y;
+  }
+}
+
 TEST_F(Biting, WhatTheJawsHoldIsThrownThroughThePointer) {
   // Pointed at first, or clicked at once: the throw waits for the jaw to come round, and its arc
   // passes where one clicked.
