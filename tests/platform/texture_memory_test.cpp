@@ -31,16 +31,16 @@ TEST(PackedPixels, GivesBackWhatItPacked) {
 /// A software renderer on a plain surface.
 class TextureBudget : public testing::Test {
  protected:
-  std::uint32_t draw(TextureCache& cache, const Graphic& graphic) {
+  std::uint32_t draw(TextureCache& cache, const Graphic& graphic, const ColourEffect& effect = {}) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
-    cache.get(graphic, 1, true).draw({}, {}, 1, {});
+    cache.get(graphic, 1, true).draw({}, {}, 1, effect);
     SDL_RenderFlush(renderer_.get());
     return static_cast<const std::uint32_t*>(surface_->pixels)[8 * 16 + 8];
   }
 
-  static Graphic picture(std::uint32_t colour) {
-    Picture picture = Picture::filled(16, 16);
+  static Graphic picture(std::uint32_t colour, int side = 16) {
+    Picture picture = Picture::filled(side, side);
     std::ranges::fill(picture.pixels, colour);
     return std::make_shared<const Picture>(std::move(picture));
   }
@@ -89,6 +89,29 @@ TEST_F(TextureBudget, KeepsWhatThePlanMakesPackedUntilItIsDrawn) {
   EXPECT_FALSE(cache.get(planned, 1, true).loaded());
   EXPECT_EQ(draw(cache, planned), 0xffc02040);
   EXPECT_TRUE(cache.get(planned, 1, true).loaded());
+}
+
+// Scenery's tint holds: a large picture is drawn from pixels baked with it from the first, made
+// from its packed pixels, and baked again at once when it is next drawn after it was let go.
+// Neither its plain pixels nor a silhouette for what the tint adds are held meanwhile.
+TEST_F(TextureBudget, ALargePictureUnderAnEffectHoldsOnlyItsBakedPixels) {
+  TextureCache cache(renderer_.get());
+  const Graphic large = picture(0xff408020, 600);
+  const Graphic small = picture(0xff408020);
+  const ColourEffect tint{.keep = 0.5F, .add = {0.2F, 0.1F, 0}};
+  // Drawn in passes, a small one shows the same.
+  const std::uint32_t in_passes = draw(cache, small, tint);
+  Texture& texture = cache.get(large, 1, true);
+  for (int time = 0; time < 2; ++time) {
+    const std::uint32_t baked = draw(cache, large, tint);
+    for (const int shift : {0, 8, 16}) {
+      EXPECT_NEAR(baked >> shift & 0xff, in_passes >> shift & 0xff, 2) << shift;
+      EXPECT_NEAR(baked >> shift & 0xff, 0x535a10U >> shift & 0xff, 1) << shift;
+    }
+    texture.unload();
+  }
+  draw(cache, large, tint);
+  EXPECT_EQ(texture.loaded_bytes(), std::size_t{4} * 600 * 600);
 }
 
 }  // namespace

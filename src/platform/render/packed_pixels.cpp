@@ -5,13 +5,15 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kRun = 0x8000'0000;
 // A shorter run costs as much as its pixels stored one by one.
 constexpr std::size_t kShortestRun = 3;
 
 std::size_t run_at(std::span<const std::uint32_t> pixels, std::size_t start) {
   std::size_t end = start + 1;
-  while (end < pixels.size() && pixels[end] == pixels[start] && end - start < kRun - 1) ++end;
+  while (end < pixels.size() && pixels[end] == pixels[start] &&
+         end - start < PackedPixels::kRun - 1) {
+    ++end;
+  }
   return end - start;
 }
 
@@ -51,7 +53,7 @@ PackedPixels::PackedPixels(std::span<const std::uint32_t> pixels) : size_(pixels
                       pixels.begin() + static_cast<std::ptrdiff_t>(end));
       },
       [&](std::size_t at, std::size_t count) {
-        words_.push_back(kRun | static_cast<std::uint32_t>(count));
+        words_.push_back(PackedPixels::kRun | static_cast<std::uint32_t>(count));
         words_.push_back(pixels[at]);
       });
 }

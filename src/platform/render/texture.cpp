@@ -8,6 +8,9 @@
 namespace platform {
 namespace {
 
+// Of a picture's pixels: past them, an effect is baked at its first draw.
+constexpr std::size_t kLargePixels = 512 * 512;
+
 std::array<Vec2, 4> corners_of(const Rect& box) {
   return {
       {{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
@@ -113,21 +116,24 @@ void Texture::unload() {
 void Texture::load() {
   if (picture_) return;
   picture_ = make();
-  if (!unpack_in_place()) {
-    SDL_UpdateTexture(picture_.get(), nullptr, packed_.unpack().data(), width_ * 4);
-  }
-  SDL_SetTextureBlendMode(picture_.get(), blending_);
+  unpack(packed_, picture_.get());
+}
+
+void Texture::unpack(const PackedPixels& pixels, SDL_Texture* texture) const {
+  if (!unpack_in_place(pixels, texture))
+    SDL_UpdateTexture(texture, nullptr, pixels.unpack().data(), width_ * 4);
+  SDL_SetTextureBlendMode(texture, blending_);
 }
 
 // A streaming texture of SDL's software renderer holds its pixels itself, and takes them unpacked
 // there, without a second copy.
-bool Texture::unpack_in_place() {
+bool Texture::unpack_in_place(const PackedPixels& packed, SDL_Texture* texture) const {
   void* pixels = nullptr;
   int pitch = 0;
-  if (!software_ || SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  if (!software_ || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   const bool packed_rows = pitch == width_ * 4;
-  if (packed_rows) packed_.unpack_into({static_cast<std::uint32_t*>(pixels), packed_.size()});
-  SDL_UnlockTexture(picture_.get());
+  if (packed_rows) packed.unpack_into({static_cast<std::uint32_t*>(pixels), packed.size()});
+  SDL_UnlockTexture(texture);
   return packed_rows;
 }
 
@@ -178,17 +184,15 @@ Cover Texture::cover(const Rect& place) const {
 bool Texture::baked(const ColourEffect& effect) {
   const Colour& add = effect.add;
   if (!software_ || (effect.keep <= 1.01F && add.r + add.g + add.b <= 0.01F)) return false;
-  // Opaque and blended patches are two draws; a flash that changes each frame isn't baked.
+  // Opaque and blended patches are two draws; a flash that changes each frame isn't baked, unless
+  // the picture is so large that a pass for each part of the effect costs more. An effect baked
+  // before, as scenery's tint is after the texture was let go, is baked again at once.
   same_effect_draws_ = std::exchange(last_effect_, effect) == effect ? same_effect_draws_ + 1 : 0;
-  if (same_effect_draws_ < 2) return false;
+  const bool large = std::size_t{1} * width_ * height_ >= kLargePixels;
+  if (same_effect_draws_ < 2 && !large && !(baked_for_ == effect)) return false;
   if (baked_ && baked_for_ == effect) return true;
   // Pieces that share the texture under different effects would bake it by turns.
   if (baked_ && baked_since_sweep_) return false;
-  load();
-  const Locked from(picture_.get());
-  SdlTexture baked = make();
-  const Locked to(baked.get());
-  if (!from || !to) return false;
   // Each channel by a table: times `keep`, plus what is added, up to full.
   std::array<std::array<std::uint8_t, 256>, 3> tables{};
   const float adds[] = {add.b, add.g, add.r};
@@ -198,19 +202,14 @@ bool Texture::baked(const ColourEffect& effect) {
           std::min(255.0F, value * effect.keep + adds[channel] * 255 + 0.5F));
     }
   }
-  const PixelRows<const std::uint32_t> source = from.source();
-  const PixelRows<std::uint32_t> target = to.rows();
-  for (int y = 0; y < height_; ++y) {
-    const std::uint32_t* in = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
-    std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-    for (int x = 0; x < width_; ++x) {
-      const std::uint32_t pixel = in[x];
-      out[x] = (pixel & 0xff000000) | std::uint32_t{tables[2][pixel >> 16 & 0xff]} << 16 |
-               std::uint32_t{tables[1][pixel >> 8 & 0xff]} << 8 | tables[0][pixel & 0xff];
-    }
-  }
-  SDL_SetTextureBlendMode(baked.get(), blending_);
-  baked_ = std::move(baked);
+  // From the packed pixels, each run's once, so that neither the plain picture nor a silhouette
+  // need be loaded for it.
+  const PackedPixels pixels = packed_.mapped([&](std::uint32_t pixel) {
+    return (pixel & 0xff000000) | std::uint32_t{tables[2][pixel >> 16 & 0xff]} << 16 |
+           std::uint32_t{tables[1][pixel >> 8 & 0xff]} << 8 | tables[0][pixel & 0xff];
+  });
+  if (!baked_) baked_ = make();
+  unpack(pixels, baked_.get());
   baked_for_ = effect;
   baked_copy_.forget();
   return true;

@@ -56,7 +56,7 @@ class Texture {
   std::size_t bytes() const { return loaded_bytes() + packed_.bytes(); }
   /// Keeps only its pixels packed, until it is next drawn.
   void unload();
-  bool loaded() const { return picture_ != nullptr; }
+  bool loaded() const { return picture_ || baked_; }
   void load();
   /// Lets go of what only speeds up drawing it as it was last shown, unless it was `drawn` lately,
   /// and of its white silhouette, unless an effect has added colour since the last sweep.
@@ -70,7 +70,9 @@ class Texture {
 
   /// Without pixels yet.
   SdlTexture make() const;
-  bool unpack_in_place();
+  /// Into `texture`, which is made for this picture.
+  void unpack(const PackedPixels& pixels, SDL_Texture* texture) const;
+  bool unpack_in_place(const PackedPixels& pixels, SDL_Texture* texture) const;
   SdlTexture upload(const std::vector<std::uint32_t>& pixels) const;
   SDL_Texture* silhouette();
   /// Whether `effect` is drawn from pixels that have it already: in a software renderer, once it
