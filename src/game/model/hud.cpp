@@ -85,7 +85,9 @@ void name_the_goal(const Game& game, Clip& texts) {
 
 void name_boss_bar(Game& game, const BodyClip& owner) {
   // Its kind flags are shared (guns carry the helicopters' flag): it says its own name.
-  if (!owner.title.empty()) game.hud.ciara_boss->get_text("who").set_text(std::string(owner.title));
+  if (owner.title.empty()) return;
+  game.hud.ciara_boss->get_text("who").set_text(std::string(owner.title));
+  game.hud.boss_bar_owner = platform::shared(owner);
 }
 
 void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {

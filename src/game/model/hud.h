@@ -33,6 +33,8 @@ struct Hud {
   ClipPtr helper;      ///< The hint overlay.
   ClipPtr failed, re;  ///< The failed screen and its buttons.
   ClipPtr well_done;   ///< Made by the level start; off the stage until the win.
+  /// Whose life the boss bar shows.
+  std::weak_ptr<const BodyClip> boss_bar_owner;
 };
 
 /// The well-done panel's x until the level is won.
@@ -51,7 +53,8 @@ void write_destroyed(Game& game);
 /// Shows which of the goal's texts in `texts` (the day's title, the hint) the day has.
 void name_the_goal(const Game& game, platform::Clip& texts);
 
-/// The boss bar is shared by every boss, gun and chaser: it says whose life it shows.
+/// The boss bar is shared by every boss, gun and chaser: it says whose life it shows, and keeps
+/// the owner, so that the bar can pass on to another once this one is gone.
 void name_boss_bar(Game& game, const BodyClip& owner);
 
 /// Frame 1 of the corner icons is on, frame 2 off.

@@ -1,6 +1,7 @@
 #include "game/play/frame_loop.h"
 
 #include "game/play/body_pass.h"
+#include "game/play/boss_bar.h"
 #include "game/play/camera.h"
 #include "game/play/dinosaur/bite.h"
 #include "game/play/dinosaur/fire_breath.h"
@@ -85,6 +86,7 @@ void on_enter_frame(Game& game) {
   die(game);
   break_joints(game);
   pass_over_bodies(game);
+  pass_boss_bar_on(game);
   follow_throw(game);
   stride(game);
   centruj(game);

@@ -1,6 +1,7 @@
 #include "game/play/hurt.h"
 
 #include "game/level/effects.h"
+#include "game/play/boss_bar.h"
 
 namespace game {
 
@@ -26,8 +27,7 @@ bool show_life(Game& game, BodyClip& enemy, Clip& lifebar, double fade_seconds) 
   lifebar.set_alpha(1);
   tweens.to(lifebar, fade_seconds, {.fade = 0, .delay = fade_seconds});
   tweens.to(lifebar.get("bar"), 0.5, {.scale_x = share});
-  game.hud.ciara_boss->get("mc.bar").set_scale_x(share);
-  name_boss_bar(game, enemy);
+  show_on_boss_bar(game, enemy);
   return true;
 }
 
@@ -37,7 +37,7 @@ bool update_life_bar(Game& game, BodyClip& enemy, double fade_seconds) {
   const bool shown = show_life(game, enemy, lifebar, fade_seconds);
   enemy.zivot_zaloha = enemy.zivot;
   // A last hit that the fading bar doesn't show must still empty the boss bar.
-  if (enemy.zivot <= 0) game.hud.ciara_boss->get("mc.bar").set_scale_x(0);
+  if (enemy.zivot <= 0) show_on_boss_bar(game, enemy);
   return shown;
 }
 

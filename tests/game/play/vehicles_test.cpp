@@ -12,6 +12,7 @@
 #include "game/play/enemy_markers.h"
 #include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
+#include "platform/physics/joint.h"
 
 namespace game {
 namespace {
@@ -334,6 +335,32 @@ TEST_F(Vehicles, TheBossBarNamesWhoseLifeItShows) {
            {"police02_h20_t20_r20_n20_idle", "JET PACK"}}) {
     name_boss_bar(game, record(make(key, {120, -20})));
     EXPECT_EQ(says(), name) << key;
+  }
+}
+
+// Once the one that the bar shows is gone, however it went, the bar shows the one still to beat:
+// a wrecked gun's last life read as a gun that still stood.
+TEST_F(Vehicles, TheBossBarPassesToTheOneStillToBeat) {
+  const std::pair<const char*, std::function<void(const BodyPtr&)>> ends[] = {
+      {"shot", [](const BodyPtr& gun) { record(gun).zivot = 0; }},
+      {"torn off",
+       [](const BodyPtr& gun) {
+         for (const platform::JointPtr& joint : gun->joints()) joint->destroy();
+       }},
+  };
+  for (const auto& [how, end] : ends) {
+    play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),
+          .day = 5});
+    const Clip& bar = *game.hud.ciara_boss;
+    const BodyPtr gun = bodies("gulomet")[0];
+    record(gun).zivot = 66;
+    frames(1);
+    ASSERT_EQ(bar.get_text("who").text(), "GUN");
+    end(gun);
+    frames(2);
+    EXPECT_FALSE(gun->alive()) << how;
+    EXPECT_EQ(bar.get_text("who").text(), "BIKER: 4 HITS LEFT") << how;
+    EXPECT_DOUBLE_EQ(bar.get("mc.bar").scale_x(), 1) << how;
   }
 }
 

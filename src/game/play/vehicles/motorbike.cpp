@@ -1,8 +1,5 @@
 #include "game/play/vehicles/motorbike.h"
 
-#include <fmt/core.h>
-
-#include <cmath>
 #include <utility>
 
 #include "game/level/factory.h"
@@ -65,14 +62,10 @@ void herald(Game& game, Body& body) {
   game.audio.auto_crash1_ch = game.audio.effect(Snd::sirena_snd);
 }
 
-/// A blow flashes the bike and the boss bar, and the bar says how many more it takes; fire's
-/// steady loss only moves the bar.
+/// A blow flashes the bike and the boss bar; fire's steady loss only moves the bar.
 void show_blows(Game& game, BodyClip& bike, double life_before) {
   if (!update_life_bar(game, bike) || bike.zivot <= 0) return;
   if (life_before - bike.zivot >= kBlowOnBike / 2) blink_boss(game, bike);
-  const int left = static_cast<int>(std::ceil(bike.zivot / kBlowOnBike));
-  game.hud.ciara_boss->get_text("who").set_text(
-      fmt::format("{}: {} {} LEFT", bike.title, left, left == 1 ? "HIT" : "HITS"));
 }
 
 void unseat_rider(Game& game, Body& body) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/model/game.h"
+
+/// The one bar that every boss, gun and chaser shares.
+namespace game {
+
+/// Shows this one's life on the boss bar, and names it.
+void show_on_boss_bar(Game& game, const BodyClip& enemy);
+
+/// Once the one that the bar shows is gone, the bar shows the nearest of those still to beat, so
+/// that a wreck's last life is not read as a foe that still stands.
+void pass_boss_bar_on(Game& game);
+
+}  // namespace game
