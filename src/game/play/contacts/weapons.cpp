@@ -191,15 +191,18 @@ void Weapons::strike(const platform::Contact& contact) {
 void Weapons::bite() {
   const Body& mouth = *game_.dinosaur.final_body_koleso3;
   const std::shared_ptr<const Body> aimed_at = game_.controls.aimed_at.lock();
-  BodyPtr nearest;
+  const auto nearer = [&](const BodyPtr& body, const BodyPtr& than) {
+    return vzdialenost(*body, mouth) < vzdialenost(*than, mouth);
+  };
+  // What the click was on, else what is nearest the snout.
+  BodyPtr taken;
   for (const BodyPtr& body : in_mouth_) {
     hit_bike(game_, record(body), bit_bike_);
-    if (!fits_in_jaw(record(body)) || (nearest && nearest == aimed_at)) continue;
-    if (!nearest || body == aimed_at || vzdialenost(*body, mouth) < vzdialenost(*nearest, mouth))
-      nearest = body;
+    if (!fits_in_jaw(record(body)) || (taken && taken == aimed_at)) continue;
+    if (!taken || body == aimed_at || nearer(body, taken)) taken = body;
   }
-  if (nearest) {
-    record(nearest).meno = "clovek_znicit";
+  if (taken) {
+    record(taken).meno = "clovek_znicit";
     return;
   }
   for (const BodyPtr& body : in_mouth_) crush(game_, record(body));

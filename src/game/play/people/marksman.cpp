@@ -91,9 +91,10 @@ void aim_and_shoot(const Person& officer) {
   ++clip.casik;
   if (on_dinosaurs_floor(officer)) clip.policajt_reaguje = true;
   const bool threat = clip.policajt_reaguje && on_dinosaurs_floor(officer) && in_range(officer);
-  // One who comes in falling, as the motorbike's rider does, starts his moment on his feet.
-  const bool upright = !officer.shows_any({"stumble", "death", "rise"});
-  const bool ready = (upright || clip.frames_seen > kFramesToReact) &&
+  // One who comes in falling, as the motorbike's rider does, starts his moment on his feet: his
+  // moment is counted only as he is asked whether he is ready, so he isn't asked while he is down.
+  const bool down = officer.shows_any({"stumble", "death", "rise"});
+  const bool ready = (!down || clip.frames_seen > kFramesToReact) &&
                      ready_to_fire(officer.game, officer.body, threat, kFramesToReact);
   aim(officer, ready);
   shoot(officer, ready);
