@@ -72,9 +72,13 @@ TEST_F(Vehicles, TheMotorbikeRidesToAndFroAndLeavesItsRider) {
   EXPECT_LT(game.dinosaur.zivot, 100);
   EXPECT_THAT(runtime.mixer.loops(), testing::Contains(testing::HasSubstr("motorka")));
 
+  record(bike).zivot = 25;
+  frames(1);
+  EXPECT_EQ(game.hud.ciara_boss->get_text("who").text(), "BIKER: 1 HIT LEFT");
   record(bike).zivot = 0;
   frames(1);
   EXPECT_FALSE(bike->alive());
+  EXPECT_EQ(game.hud.ciara_boss->get_text("who").text(), "BIKER");
   EXPECT_THAT(bodies("police"), SizeIs(1));
   EXPECT_THAT(bodies("vrak"), SizeIs(1));
   EXPECT_FALSE(game.audio.truck_idle_ch.playing());

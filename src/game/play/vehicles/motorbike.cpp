@@ -68,7 +68,9 @@ void show_blows(Game& game, BodyClip& bike, double life_before) {
   if (life_before - bike.zivot >= kBlowOnBike / 2) blink_boss(game, bike);
 }
 
+/// The bar no longer counts hits: only the rider is left.
 void unseat_rider(Game& game, Body& body) {
+  name_boss_bar(game, record(body));
   game.hand_over.statickost = false;
   objekt(game, body.position(), 0, "police02_h24_t24_r24_n24_stumble_back1_loop");
   replace_by_wreck(game, body, "vrak19");
