@@ -78,6 +78,9 @@ void KeysAndMouse::press(game::Game& game, Vec2 point) {
 
 void KeysAndMouse::finger_down(int finger, Vec2 point) {
   input_.touch_screen = true;
+  // A touch says nothing of what it is on, so its bite takes what is nearest the snout, and not
+  // what the mouse was last pressed on.
+  if (game::Game* game = level_()) game->controls.aimed_at.reset();
   input_.finger_down(finger, point);
 }
 

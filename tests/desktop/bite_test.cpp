@@ -156,7 +156,7 @@ class Biting : public game::Arena {
     const Vec2 way = (centre() - neck()) / (centre() - neck()).length();
     double along = 0;
     int head = 0;
-    runtime.input.finger_down(kTouch, start);
+    keys.finger_down(kTouch, start);
     for (int step = 0; step < 12; ++step) {
       // The view moves as the head turns.
       const double off = looking_off(centre());
@@ -166,10 +166,10 @@ class Biting : public game::Arena {
       // Facing left, a lower look is a smaller angle.
       const double lower = game::faces_left(game) ? -off : off;
       if (std::abs(off) >= 5) along += lower > 0 ? 16 : -16;
-      runtime.input.finger_move(kTouch, start + way * along);
+      keys.finger_move(kTouch, start + way * along);
       frames(1);
     }
-    runtime.input.finger_up(kTouch, start + way * along);
+    keys.finger_up(kTouch, start + way * along);
   }
 
  protected:
@@ -437,6 +437,27 @@ TEST_F(Biting, AClickTakesThePreyItWasOnOverWhatIsNearerTheSnout) {
     }
     EXPECT_GE(taken, 8) << clicked.kind << " clicked, " << nearer.kind << " " << gap << " m nearer";
   }
+}
+
+// A click that swallows is on something too; a touch that bites afterwards is not, and takes what
+// is nearest the snout.
+TEST_F(Biting, ATouchAfterAClickTakesWhatIsNearestTheSnout) {
+  const std::string_view person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
+  open({.markers = game::marker(person, {4, -1.2}) + "," + game::marker(person, {5.2, -1.2}) + "," +
+                   game::marker(person, {6, -1.2})});
+  frames(40);
+  const std::vector<game::BodyPtr> people = bodies("clovek");
+  ASSERT_EQ(people.size(), 3);
+  click(prey_box(), 0, 2);
+  ASSERT_TRUE(frames_until([this] { return holds_something(); }, 30));
+  click(game::record(people[2]).global_bounds(), 0, 2);
+  frames(60);
+  ASSERT_FALSE(holds_something());
+  drag();
+  frames(30);
+  EXPECT_TRUE(holds_something());
+  EXPECT_FALSE(people[1]->alive()) << "the nearer";
+  EXPECT_TRUE(people[2]->alive()) << "the one the swallow was clicked on";
 }
 
 // A market stall stands nearer the snout, drawn over the person beside and partly behind it; the
