@@ -108,10 +108,10 @@ TEST_F(TextureBudget, ALargePictureUnderAnEffectHoldsOnlyItsBakedPixels) {
       EXPECT_NEAR(baked >> shift & 0xff, in_passes >> shift & 0xff, 2) << shift;
       EXPECT_NEAR(baked >> shift & 0xff, 0x535a10U >> shift & 0xff, 1) << shift;
     }
+    texture.sweep(true);
+    EXPECT_EQ(texture.loaded_bytes(), std::size_t{4} * 600 * 600) << time;
     texture.unload();
   }
-  draw(cache, large, tint);
-  EXPECT_EQ(texture.loaded_bytes(), std::size_t{4} * 600 * 600);
 }
 
 }  // namespace

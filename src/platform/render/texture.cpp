@@ -162,8 +162,11 @@ SDL_Texture* Texture::silhouette() {
 
 void Texture::sweep(bool drawn) {
   drawn_since_sweep_ = false;
-  // A copy of its own pixels serves only while they are drawn, not baked ones.
-  if (!std::exchange(plain_since_sweep_, false) || !drawn) copy_.forget();
+  // A copy of its own pixels serves only while they are drawn, not baked ones; and baked ones serve
+  // without them, which come back from the packed ones when they are next drawn.
+  const bool plain = std::exchange(plain_since_sweep_, false);
+  if (!plain || !drawn) copy_.forget();
+  if (!plain && baked_since_sweep_) picture_.reset();
   if (!std::exchange(added_since_sweep_, false)) {
     silhouette_.reset();
     added_copy_.forget();
@@ -234,6 +237,7 @@ void Texture::draw(const Matrix& matrix, std::span<const Rect> patches, double a
   if (draws_stepped(stepped, effect)) {
     load();
     drawn_since_sweep_ = true;
+    plain_since_sweep_ = true;
     stepped_.draw(renderer_, picture_.get(), box_, matrix, patches, alpha, blending_, scratch_);
     return;
   }
@@ -258,6 +262,7 @@ void Texture::draw_opaque(const Matrix& matrix, std::span<const Rect> patches,
   if (draws_stepped(stepped, effect)) {
     load();
     drawn_since_sweep_ = true;
+    plain_since_sweep_ = true;
     stepped_.draw(renderer_, picture_.get(), box_, matrix, patches, 1, SDL_BLENDMODE_NONE,
                   scratch_);
     return;
