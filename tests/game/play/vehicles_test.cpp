@@ -7,9 +7,11 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 #include "game/model/figure.h"
 #include "game/play/enemy_markers.h"
+#include "game/play/screen.h"
 #include "game/play/threat_marks.h"
 #include "game/play/thumbs.h"
 #include "platform/physics/joint.h"
@@ -365,6 +367,33 @@ TEST_F(Vehicles, TheBossBarPassesToTheOneStillToBeat) {
     EXPECT_FALSE(gun->alive()) << how;
     EXPECT_EQ(bar.get_text("who").text(), "BIKER: 4 HITS LEFT") << how;
     EXPECT_DOUBLE_EQ(bar.get("mc.bar").scale_x(), 1) << how;
+  }
+}
+
+// A wreck rests on what it shows, however it lands: the coach's sections were wrecked into a body
+// a metre taller than their art, and one that lay on its top hung over the road.
+TEST_F(Vehicles, AWreckRestsOnItsArt) {
+  play();
+  const auto art_bottom = [&](const BodyClip& wreck) {
+    double bottom = -INFINITY;
+    for (const auto& child : wreck.children()) {
+      const bool art = std::holds_alternative<const platform::Art*>(child->graphic());
+      if (!art || child->name == "shadow") continue;
+      bottom = std::max(bottom, fyz_y(game, child->global_bounds().bottom()));
+    }
+    return bottom;
+  };
+  for (const char* key :
+       {"vrak01", "vrak02", "vrak03", "vrak04", "vrak05", "vrak06", "vrak07", "vrak08", "vrak09",
+        "vrak11", "vrak12", "vrak16", "vrak17", "vrak18", "vrak19", "vrak20", "vrak21"}) {
+    std::vector<BodyPtr> wrecks;
+    for (int turn = 0; turn < 6; ++turn)
+      wrecks.push_back(make(key, {20.0 + 12 * turn, -5}, turn * 1.1));
+    frames(150);
+    for (const BodyPtr& wreck : wrecks) {
+      EXPECT_GT(art_bottom(record(wreck)), -0.3) << key << " turned " << wreck->angle();
+      remove_body(*wreck);
+    }
   }
 }
 
