@@ -90,6 +90,12 @@ void name_boss_bar(Game& game, const BodyClip& owner) {
   game.hud.boss_bar_owner = platform::shared(owner);
 }
 
+void announce_on_boss_bar(Game& game, const BodyClip& boss) {
+  game.hud.ciara_boss->set_visible(true);
+  name_boss_bar(game, boss);
+  game.hud.announced_boss = platform::shared(boss);
+}
+
 void show_sound_icons(Game& game, Clip& efekty5, Clip& hudba5) {
   hudba5.goto_and_stop(game.audio.transform1.volume != 0 ? 1 : 2);
   efekty5.goto_and_stop(game.audio.transform2.volume == 1 ? 1 : 2);

@@ -33,8 +33,8 @@ struct Hud {
   ClipPtr helper;      ///< The hint overlay.
   ClipPtr failed, re;  ///< The failed screen and its buttons.
   ClipPtr well_done;   ///< Made by the level start; off the stage until the win.
-  /// Whose life the boss bar shows.
-  std::weak_ptr<const BodyClip> boss_bar_owner;
+  /// Whose life the boss bar shows, and the boss that the day announced on it.
+  std::shared_ptr<const BodyClip> boss_bar_owner, announced_boss;
 };
 
 /// The well-done panel's x until the level is won.
@@ -56,6 +56,8 @@ void name_the_goal(const Game& game, platform::Clip& texts);
 /// The boss bar is shared by every boss, gun and chaser: it says whose life it shows, and keeps
 /// the owner, so that the bar can pass on to another once this one is gone.
 void name_boss_bar(Game& game, const BodyClip& owner);
+/// Shows the boss bar, with the day's boss on it.
+void announce_on_boss_bar(Game& game, const BodyClip& boss);
 
 /// Frame 1 of the corner icons is on, frame 2 off.
 void show_sound_icons(Game& game, platform::Clip& efekty5, platform::Clip& hudba5);

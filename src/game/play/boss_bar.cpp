@@ -19,7 +19,7 @@ double life_share(const BodyClip& enemy) {
 
 bool still_to_beat(const BodyClip& enemy) {
   if (enemy.title.empty() || !enemy.on_stage() || enemy.meno == "kocka") return false;
-  if (enemy.meno.text().find("znicit") != std::string_view::npos) return false;
+  if (enemy.meno.contains("znicit")) return false;
   return enemy.zivot > 0 || unhurt_flyer(enemy);
 }
 
@@ -54,8 +54,11 @@ void show_on_boss_bar(Game& game, const BodyClip& enemy) {
 
 void pass_boss_bar_on(Game& game) {
   if (!game.hud.ciara_boss->visible()) return;
-  const std::shared_ptr<const BodyClip> owner = game.hud.boss_bar_owner.lock();
+  const std::shared_ptr<const BodyClip>& owner = game.hud.boss_bar_owner;
   if (owner && still_to_beat(*owner)) return;
+  // On a day won by eating the boss, what is left of it is the one to beat.
+  if (owner && owner == game.hud.announced_boss && won_by_eating_the_boss(game.scene_frame()))
+    return;
   const BodyClip* next = nearest_to_beat(game);
   if (!next) return;
   show_on_boss_bar(game, *next);

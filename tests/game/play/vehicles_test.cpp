@@ -368,6 +368,12 @@ TEST_F(Vehicles, TheBossBarPassesToTheOneStillToBeat) {
     EXPECT_EQ(bar.get_text("who").text(), "BIKER: 4 HITS LEFT") << how;
     EXPECT_DOUBLE_EQ(bar.get("mc.bar").scale_x(), 1) << how;
   }
+  // Its rider is the one left to eat once the bike is wrecked, not a gun that still stands.
+  play({.markers = marker("obj_auto19", {90, -1.2}) + "," + pinned_gun("obj_gulomet03", {30, -3}),
+        .day = 5});
+  record(bodies("valec")[0]).zivot = 0;
+  frames(2);
+  EXPECT_EQ(game.hud.ciara_boss->get_text("who").text(), "BIKER");
 }
 
 // A wreck rests on what it shows, however it lands: the coach's sections were wrecked into a body

@@ -15,8 +15,7 @@ void give_life(Draft& draft, std::string_view title, double lost_per_hit) {
 
 void announce_boss(Draft& draft) {
   draft.game.level.boss_level = true;
-  draft.game.hud.ciara_boss->set_visible(true);
-  name_boss_bar(draft.game, *draft.clip);
+  announce_on_boss_bar(draft.game, *draft.clip);
 }
 
 void hide_counter(Draft& draft) { draft.game.hud.destroyed->set_visible(false); }

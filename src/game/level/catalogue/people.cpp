@@ -91,10 +91,7 @@ void strap_on_jet_pack(Draft& draft) {
     audio.run_engine(Snd::heli_snd, audio.transform3);
   }
   game.level.boss_level = true;
-  if (draft.on_scene(scene::kRooftops)) {
-    game.hud.ciara_boss->set_visible(true);
-    name_boss_bar(game, *draft.clip);
-  }
+  if (draft.on_scene(scene::kRooftops)) announce_on_boss_bar(game, *draft.clip);
 }
 
 double next_spacing(Looks& looks) {
