@@ -18,8 +18,6 @@ constexpr int kHitMarks = std::tuple_size_v<decltype(Enemies::hits)>;
 /// reaches further in than the inset is seen, and a mark would only cover it.
 constexpr double kInset = 24;
 constexpr double kTopInset = 72;
-/// A hit's mark sits this far from where the shot struck, toward where it came from.
-constexpr double kHitOffset = 64;
 
 Clip& mark(const Game& game, std::string_view kind, int number) {
   return game.hud.threats->get(fmt::format("{}{}", kind, number));
@@ -46,23 +44,21 @@ double degrees_toward(Vec2 from, Vec2 to) {
   return platform::to_degrees(std::atan2(line.y, line.x));
 }
 
-/// From where a hit's mark sits to where the blow came from, both on the screen. A body's blow sits
-/// where the line to its source leaves the drawn dinosaur's box: the body's own origin lies far off
-/// the middle of what is drawn, and the figure flips about it as it turns.
+/// From where a hit's mark sits to where the blow came from, both on the screen. The mark sits
+/// where the way back toward the source leaves the drawn dinosaur's box: a fast shot may have
+/// crossed the thin head or neck and struck deep in the body, or beyond it, and a body's own origin
+/// lies far off the middle of what is drawn.
 std::pair<Vec2, Vec2> hit_line(const Game& game, const Blow& blow) {
   const Vec2 source = on_screen(game, blow.source);
-  if (blow.struck) {
-    const Vec2 struck = on_screen(game, *blow.struck);
-    const Vec2 line = source - struck;
-    const double length = line.length();
-    return {length == 0 ? struck : struck + line * (kHitOffset / length), source};
-  }
   const platform::Rect box = game.player().global_bounds();
-  const Vec2 line = source - box.centre();
-  const double across = line.x == 0 ? INFINITY : box.width / 2 / std::abs(line.x);
-  const double down = line.y == 0 ? INFINITY : box.height / 2 / std::abs(line.y);
-  const double reach = std::min(across, down);
-  return {std::isfinite(reach) ? box.centre() + line * reach : box.centre(), source};
+  const Vec2 from = blow.struck ? on_screen(game, *blow.struck) : box.centre();
+  const Vec2 line = source - from;
+  const auto leaves = [](double at, double way, double low, double high) {
+    return way == 0 ? INFINITY : ((way > 0 ? high : low) - at) / way;
+  };
+  const double reach = std::min(leaves(from.x, line.x, box.x, box.right()),
+                                leaves(from.y, line.y, box.y, box.bottom()));
+  return {std::isfinite(reach) && reach > 0 ? from + line * reach : from, source};
 }
 
 void place_hit(const Game& game, Clip& hit, const Blow& blow) {

@@ -1,5 +1,11 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
+#include <utility>
 
 #include "game/model/figure.h"
 #include "game/play/enemy_markers.h"
@@ -45,6 +51,42 @@ TEST_F(Officers, EveryWeaponHurtsFromEitherSide) {
     EXPECT_TRUE(hit.visible());
     EXPECT_NEAR(std::abs(hit.rotation()), x > 0 ? 0 : 180, 40) << weapon;
   }
+}
+
+// A shot may cross the thin head or neck and strike deep in the body a frame later: its mark still
+// sits on the side of the drawn dinosaur that faces the gun, whichever way the dinosaur faces.
+TEST_F(Officers, AShotsMarkSitsOnTheSideOfTheDinosaurThatFacesTheGun) {
+  std::set<std::pair<int, bool>> seen;  // facing, from the right
+  for (const double x : {18.0, -16.0}) {
+    for (const bool van : {false, true}) {
+      for (const bool turned : {false, true}) {
+        SCOPED_TRACE(fmt::format("at {}, the van {}, turned {}", x, van, turned));
+        play({.markers = van ? transporter(x) : ""});
+        game.player().zivot = 10'000;
+        if (turned) {
+          steer(kLeft);
+          frames(24);
+          let_go();
+        }
+        const BodyPtr shooter = van ? bodies("transporter")[0] : officer(1, x > 0 ? 13 : -11);
+        const double life = game.player().zivot;
+        ASSERT_TRUE(frames_until([&] { return game.player().zivot < life; }, 600));
+        const double from = shooter->position().x - cart().position().x;
+        seen.insert({facing(*game.dinosaur.tgorm), from > 0});
+        for (int frame = 0; frame < 8; ++frame) {
+          const Clip& hit = game.hud.threats->get("hit1");
+          const platform::Rect box = game.player().global_bounds();
+          ASSERT_TRUE(hit.visible());
+          EXPECT_GT((hit.x() - box.centre().x) * from, 0)
+              << "frame " << frame << ": mark at " << hit.x() << ", dinosaur from " << box.x
+              << " to " << box.right();
+          EXPECT_GT(std::cos(hit.rotation() * M_PI / 180) * from, 0) << frame;
+          frames(1);
+        }
+      }
+    }
+  }
+  EXPECT_THAT(seen, testing::SizeIs(4));
 }
 
 // A shot flies 2.35 m a frame, and its head alone would be seen in dots that far apart: its

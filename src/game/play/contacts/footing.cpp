@@ -1,5 +1,7 @@
 #include "game/play/contacts/footing.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -13,8 +15,11 @@ constexpr double kStepUp = 0.4;
 constexpr int kFramesBetweenHurts = 12;
 constexpr double kSpikeDamage = 5;
 constexpr double kMotorbikeDamage = 4;
-/// How far back a blow's mark places the bike that rode in.
-constexpr double kRunUp = 10;
+/// How far back from the dinosaur a blow's mark places the bike that rode in: well clear of the
+/// body, as the blow may count when the bike is already under it or past it.
+constexpr double kRunUp = 30;
+/// Slower than this, the bike's way is read from where it faces.
+constexpr double kRidingSpeed = 1;
 
 bool underfoot(const Contact& contact) {
   return contact.normal.y > kGroundNormalY && contact.approach_speed > -kLeavingSpeed;
@@ -77,8 +82,10 @@ void Footing::ram(BodyClip& bike, const Body& body) {
   const bool bitten = record(*game_.dinosaur.final_body_koleso3).ham;
   if (bike.has_struck || bitten || !hurt(kMotorbikeDamage)) return;
   bike.has_struck = true;
-  // The blow bounces it about: the way it rides says where it came from.
-  game_.player().struck_from = body.position() - Vec2{bike.smerr * kRunUp, 0};
+  // It came in from behind the way it rides, whichever side of the body it has reached.
+  const double speed = body.velocity().x;
+  const double way = std::abs(speed) > kRidingSpeed ? std::copysign(1.0, speed) : bike.smerr;
+  game_.player().struck_from = game_.dinosaur.cart->position() - Vec2{way * kRunUp, 0};
 }
 
 bool Footing::hurt(double life) {
