@@ -41,6 +41,7 @@ KeysAndMouse::KeysAndMouse(platform::Runtime& runtime, std::function<game::Game*
   runtime.stage->on(platform::event::kEnterFrame, "keyboard", [this] {
     game::Game* game = level_();
     step(game);
+    if (jump_tap_ > 0) --jump_tap_;
     follow_keys();
     thumb_.follow(game);
     if (game) hold_look(*game);
@@ -100,6 +101,7 @@ void KeysAndMouse::key(Key key, bool down) {
   if (down) {
     held_.push_back(key);
     step_.stop();
+    if (key == Key::kUp || key == Key::kDown) jump_tap_ = key == Key::kUp ? kJumpTap : 0;
   } else if (const auto found = std::ranges::find(held_, key); found != held_.end()) {
     held_.erase(found);
   }
@@ -141,8 +143,13 @@ bool KeysAndMouse::only_ahead(const game::Game& game) const {
   return std::ranges::all_of(held_, [ahead](Key key) { return key == ahead; });
 }
 
+bool KeysAndMouse::tapping_up() const {
+  const game::Game* game = level_();
+  return jump_tap_ > 0 && game && game->controls.uvolnenie_space;
+}
+
 Vec2 KeysAndMouse::direction() const {
-  Vec2 direction{step_.walking() ? step_.way() : 0, 0};
+  Vec2 direction{step_.walking() ? step_.way() : 0, tapping_up() ? -1.0 : 0.0};
   for (const Key key : held_) {
     // A step holds the dinosaur at the prey until the bite, though the key ahead is still down.
     const bool across = key == Key::kLeft || key == Key::kRight;
@@ -156,6 +163,8 @@ void KeysAndMouse::follow_keys() {
   const bool wanted = direction() != Vec2{} && level_();
   if (wanted && !down_) input_.finger_down(kFinger, kStick);
   if (wanted) input_.finger_move(kFinger, kStick + direction() * kReach);
+  // Taken, the tap is spent, before letting go re-arms the jump: up again would jump twice.
+  if (const game::Game* game = level_(); game && !game->controls.uvolnenie_space) jump_tap_ = 0;
   if (!wanted && down_) input_.finger_cancel(kFinger, kStick);
   down_ = wanted;
 }

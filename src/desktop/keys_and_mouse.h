@@ -43,6 +43,8 @@ class KeysAndMouse {
 
  private:
   platform::Vec2 direction() const;
+  /// A jump key let go before the game took the jump still presses up.
+  bool tapping_up() const;
   /// No key is held but the one that walks the way the dinosaur faces.
   bool only_ahead(const game::Game& game) const;
   void follow_keys();
@@ -58,6 +60,10 @@ class KeysAndMouse {
   /// In the order pressed: of two opposite keys the later counts.
   std::vector<platform::Key> held_;
   bool down_ = false;
+  /// A tap of the jump key in the air just before landing would be lost, where a hold jumps as the
+  /// feet touch: so up stays pressed for this many frames, or until the jump is taken.
+  static constexpr int kJumpTap = 10;
+  int jump_tap_ = 0;
   RightThumb thumb_;
   StepIn step_;
   /// The button is down on something other than the stick.
