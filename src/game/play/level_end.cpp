@@ -1,6 +1,5 @@
 #include "game/play/level_end.h"
 
-#include "game/play/dinosaur/bite.h"
 #include "game/play/dinosaur/rig.h"
 #include "game/play/failure.h"
 #include "game/play/level_control.h"
@@ -11,13 +10,15 @@ namespace {
 /// How far short of the goal still counts as there, in metres.
 constexpr double kGoalReach = 4;
 
-// The last one still in the jaws is swallowed at the goal, and so counted like any other. One
-// already being chewed has been counted, and a sheep never counts.
-void swallow_last_mouthful(Game& game) {
-  const Counters& counters = game.counters;
-  if (!holds_uncounted(jaw_clip(game))) return;
+// One short, whatever the jaws hold at the goal makes up the last: a person, even one already
+// counted as its chewing began, a sheep or meat.
+void count_last_mouthful(Game& game) {
+  Counters& counters = game.counters;
+  const Clip& jaw = jaw_clip(game);
+  if (!jaw_holds(jaw, "zradlo") && !jaw_holds(jaw, "ovecka")) return;
   if (counters.pocet_eaten != counters.pocet_ludi - 1) return;
-  vykonaj_create(game);
+  ++counters.pocet_eaten;
+  write_eaten(game);
 }
 
 // At or above: an uncounted officer or an extra wreck must not spoil a goal that was met.
@@ -109,7 +110,7 @@ void end_level(Game& game, Body& body) {
   if (game.dinosaur.poskodenie_retaze || level.well_done_vybehlo) return;
   if (!level.boss_level && game.dinosaur.cart->position().x <= level.cielik_x - kGoalReach) return;
 
-  swallow_last_mouthful(game);
+  count_last_mouthful(game);
   if (!goal_met(game)) return send_back(game, goal);
   goal.meno = "xxx";
   cheer(game.audio);

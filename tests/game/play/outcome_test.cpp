@@ -52,26 +52,28 @@ TEST_F(Outcome, TheLastMouthfulCountsAtTheGoalAndTheWinIsTalliedAndKept) {
 }
 
 // Once its goal has been touched, a boss day looks at the jaws every frame, wherever the dinosaur
-// is: the one being chewed was counted as the chewing began, and must not be counted again.
-TEST_F(Outcome, EachPersonCountsOnceThoughTheGoalSeesThemInTheJaws) {
+// is. One short, the one being chewed makes up the last, though it was counted as the chewing
+// began; two short, it counts once.
+TEST_F(Outcome, OneShortTheOneInTheJawsWinsABossDayThoughCountedAlready) {
   const std::string person = "obj_clovek01_h03_t04_r04_n01_idle_statik";
-  play({.markers = marker(person, {5.4, -1.2}) + "," + marker(person, {-40, -1.2}) + "," +
-                   marker(person, {-50, -1.2}),
-        .day = 6,
-        .counters = R"("eaten")"});
-  go_to_goal();
-  ASSERT_FALSE(game.level.well_done_vybehlo);
-  cart().set_position({0, -0.8});
-  frames(3);
-  game.counters.pocet_eaten = 1;
-  bite(kLittleLow);
-  ASSERT_TRUE(holding("zradlo"));
-  EXPECT_EQ(game.counters.pocet_eaten, 1) << "held, not yet swallowed";
-  tap();
-  frames(30);
-  EXPECT_EQ(game.counters.pocet_eaten, 2);
-  EXPECT_FALSE(game.level.well_done_vybehlo) << "one is still left";
-  EXPECT_EQ(game.hud.eaten->get_text("t").text(), "EATEN 2 : 3");
+  for (const int eaten_before : {0, 1}) {
+    play({.markers = marker(person, {5.4, -1.2}) + "," + marker(person, {-40, -1.2}) + "," +
+                     marker(person, {-50, -1.2}),
+          .day = 6,
+          .counters = R"("eaten")"});
+    go_to_goal();
+    ASSERT_FALSE(game.level.well_done_vybehlo);
+    cart().set_position({0, -0.8});
+    frames(3);
+    game.counters.pocet_eaten = eaten_before;
+    bite(kLittleLow);
+    ASSERT_TRUE(holding("zradlo"));
+    tap();
+    frames(30);
+    const bool one_short = eaten_before == 1;
+    EXPECT_EQ(game.counters.pocet_eaten, one_short ? 3 : 1) << eaten_before;
+    EXPECT_EQ(game.level.well_done_vybehlo, one_short) << eaten_before;
+  }
 }
 
 TEST_F(Outcome, TheWayToTheGoalPointsWhereTheGoalIsEachTime) {
