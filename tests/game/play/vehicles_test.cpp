@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -170,6 +171,35 @@ TEST_F(Vehicles, AMotorbikesPassIsOneBlowMarkedOnTheSideItCameFrom) {
     EXPECT_GE(blows, 2) << turned << chase;
   }
   EXPECT_THAT(seen, SizeIs(4));
+}
+
+// A blow may count only once the bike is under the body and past its middle: the mark still shows
+// the side it rode in from, facing either way.
+TEST_F(Vehicles, AMotorbikesBlowCountedPastTheBodyIsMarkedOnTheSideItCameFrom) {
+  for (const double x : {40.0, -40.0}) {
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(fmt::format("starting at {}, turned {}", x, turned));
+      play({.markers = marker("obj_auto19", {x, -1.01}), .day = 5});
+      game.player().zivot = 10'000;
+      if (turned) {
+        steer(kLeft);
+        frames(24);
+        let_go();
+      }
+      const BodyPtr bike = bodies("valec")[0];
+      ASSERT_TRUE(frames_until(
+          [&] { return std::abs(ahead(bike)) < 16 && ahead(bike) * bike->velocity().x < 0; }, 600));
+      const double came = ahead(bike) > 0 ? 1 : -1;
+      bike->set_position({cart().position().x - came * 2, bike->position().y});
+      const double life = game.player().zivot;
+      ASSERT_TRUE(frames_until([&] { return game.player().zivot < life; }, 24));
+      EXPECT_EQ(facing(*game.dinosaur.tgorm), turned ? -1 : 1);
+      frames(1);
+      const Clip& hit = newest_hit_mark();
+      EXPECT_GT((hit.x() - game.player().global_bounds().centre().x) * came, 0) << hit.x();
+      EXPECT_GT(std::cos(hit.rotation() * M_PI / 180) * came, 0) << hit.rotation();
+    }
+  }
 }
 
 // A bite as it reaches the jaws, or a jump that lands on it, beats the bike to its blow, flashes
